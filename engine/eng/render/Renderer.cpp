@@ -1,0 +1,500 @@
+#include "eng/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "eng/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color sdlColor(Color4B c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+Rect boundsOf(const Affine& world, const Rect& local) {
+    const std::array<Vec2, 4> corners = {
+        world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
+        world.apply({local.maxX(), local.maxY()}), world.apply({local.minX(), local.maxY()})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec2& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->width_ = width;
+    r->height_ = height;
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->surface_) {
+        std::fprintf(stderr, "eng: cannot create the frame surface: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        std::fprintf(stderr, "eng: cannot create the software renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "eng: cannot start video: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        r->ownsVideo_ = true;
+    }
+    // Start at the largest 16:9 size that fits the usable screen area.
+    int w = kDesignWidth / 2;
+    int h = kDesignHeight / 2;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float s = std::min({0.9f * static_cast<float>(usable.w) / kDesignWidth,
+                                  0.9f * static_cast<float>(usable.h) / kDesignHeight, 1.f});
+        w = std::max(160, static_cast<int>(kDesignWidth * s));
+        h = std::max(90, static_cast<int>(kDesignHeight * s));
+    }
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, SDL_WINDOW_RESIZABLE);
+    if (!r->window_) {
+        std::fprintf(stderr, "eng: cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        std::fprintf(stderr, "eng: cannot create a renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(r->renderer_, kDesignWidth, kDesignHeight);
+    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (renderer_) {
+        Texture::forgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::beginFrame() {
+    if (!targets_.empty()) {
+        targets_.clear();
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::endFrame() {
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+}
+
+int Renderer::targetHeight() const {
+    return targets_.empty() ? height_ : targets_.back().height;
+}
+
+void Renderer::toRender(const Affine& world, Vec2 local, float& x, float& y) const {
+    const Vec2 p = world.apply(local);
+    x = p.x;
+    y = static_cast<float>(targetHeight()) - p.y;
+}
+
+Viewport Renderer::showAll(float windowWidth, float windowHeight, float designWidth,
+                           float designHeight) {
+    Viewport v;
+    if (windowWidth <= 0.f || windowHeight <= 0.f || designWidth <= 0.f || designHeight <= 0.f)
+        return v;
+    v.scale = std::min(windowWidth / designWidth, windowHeight / designHeight);
+    v.width = designWidth * v.scale;
+    v.height = designHeight * v.scale;
+    v.x = (windowWidth - v.width) / 2.f;
+    v.y = (windowHeight - v.height) / 2.f;
+    return v;
+}
+
+Vec2 Renderer::windowToDesign(float windowX, float windowY) const {
+    if (!window_) return {windowX, static_cast<float>(height_) - windowY};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Viewport v = showAll(static_cast<float>(w), static_cast<float>(h),
+                               static_cast<float>(width_), static_cast<float>(height_));
+    if (v.scale <= 0.f) return {};
+    return {(windowX - v.x) / v.scale, static_cast<float>(height_) - (windowY - v.y) / v.scale};
+}
+
+// --- read back ---------------------------------------------------------------
+
+SDL_Surface* Renderer::readFrame() {
+    if (!renderer_) return nullptr;
+    SDL_RenderFlush(renderer_);
+    if (surface_) return SDL_DuplicateSurface(surface_);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0)
+        return nullptr;
+    // Reading without a rectangle gives the show-all viewport; the buffer is
+    // as large as the whole output so that it always fits.
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!full) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels,
+                             full->pitch) != 0) {
+        SDL_FreeSurface(full);
+        return nullptr;
+    }
+    const Viewport v = showAll(static_cast<float>(outW), static_cast<float>(outH),
+                               static_cast<float>(width_), static_cast<float>(height_));
+    const int vw = std::clamp(static_cast<int>(v.width), 1, outW);
+    const int vh = std::clamp(static_cast<int>(v.height), 1, outH);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, vw, vh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (frame) {
+        SDL_Rect src{0, 0, vw, vh};
+        SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(full, &src, frame, nullptr);
+    }
+    SDL_FreeSurface(full);
+    return frame;
+}
+
+bool Renderer::savePng(const std::string& path) {
+    SDL_Surface* frame = readFrame();
+    if (!frame) {
+        std::fprintf(stderr, "eng: cannot read the frame for \"%s\": %s\n", path.c_str(),
+                     SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "eng: cannot write \"%s\": %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(frame);
+    return ok;
+}
+
+Color4B Renderer::pixelAt(float designX, float designY) {
+    if (!(designX >= 0.f && designY >= 0.f && designX < static_cast<float>(width_) &&
+          designY < static_cast<float>(height_)))
+        return {0, 0, 0, 0};
+    SDL_Surface* frame = nullptr;
+    SDL_Surface* own = nullptr;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        frame = surface_;
+    } else {
+        own = frame = readFrame();
+    }
+    if (!frame) return {0, 0, 0, 0};
+    const float sx = static_cast<float>(frame->w) / static_cast<float>(width_);
+    const float sy = static_cast<float>(frame->h) / static_cast<float>(height_);
+    const int col = std::clamp(static_cast<int>(designX * sx), 0, frame->w - 1);
+    const int row =
+        std::clamp(static_cast<int>((static_cast<float>(height_) - designY) * sy), 0, frame->h - 1);
+    const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + row * frame->pitch + col * 4;
+    const Color4B c{p[0], p[1], p[2], p[3]};
+    if (own) SDL_FreeSurface(own);
+    return c;
+}
+
+// --- drawing -----------------------------------------------------------------
+
+bool Renderer::clippedAway() const {
+    if (clips_.empty()) return false;
+    const Rect& c = clips_.back();
+    return c.size.width <= 0.f || c.size.height <= 0.f;
+}
+
+void Renderer::fillRect(const Affine& world, const Rect& local, Color4B color) {
+    if (!renderer_ || color.a == 0 || clippedAway()) return;
+    const Vec2 corners[4] = {{local.minX(), local.minY()},
+                             {local.maxX(), local.minY()},
+                             {local.maxX(), local.maxY()},
+                             {local.minX(), local.maxY()}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        toRender(world, corners[i], v[i].position.x, v[i].position.y);
+        v[i].color = sdlColor(color);
+        v[i].tex_coord = {0.f, 0.f};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::applySampling(SDL_Texture* texture, Sampling sampling) {
+    const SDL_ScaleMode want =
+        sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode have = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &have) == 0 && have == want) return;
+    // Queued draws read the mode when they run: flush them first so the
+    // change only affects this draw and those after it.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, want);
+}
+
+void Renderer::drawTexture(Texture& texture, const Rect& source, const Affine& world,
+                           const Rect& local, Color4B color, Sampling sampling) {
+    if (!renderer_) return;
+    drawSdlTexture(texture.sdlTexture(renderer_), texture.size(), source, world, local, color,
+                   sampling);
+}
+
+void Renderer::drawSdlTexture(SDL_Texture* texture, Size texelSize, const Rect& source,
+                              const Affine& world, const Rect& local, Color4B color,
+                              Sampling sampling) {
+    if (!renderer_ || !texture || color.a == 0 || clippedAway()) return;
+    if (texelSize.width <= 0.f || texelSize.height <= 0.f) return;
+    applySampling(texture, sampling);
+    if (world.b == 0.f && world.c == 0.f) {
+        // Axis-aligned (the common case): a plain copy, which every SDL
+        // renderer samples exactly, mirrored when the scale is negative.
+        float x0 = world.a * local.minX() + world.tx;
+        float x1 = world.a * local.maxX() + world.tx;
+        const float h = static_cast<float>(targetHeight());
+        float yTop = h - (world.d * local.maxY() + world.ty);
+        float yBottom = h - (world.d * local.minY() + world.ty);
+        int flip = SDL_FLIP_NONE;
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (yBottom < yTop) {
+            std::swap(yTop, yBottom);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(source.minX())),
+                           static_cast<int>(std::lround(source.minY())),
+                           static_cast<int>(std::lround(source.size.width)),
+                           static_cast<int>(std::lround(source.size.height))};
+        const SDL_FRect dst{x0, yTop, x1 - x0, yBottom - yTop};
+        if (src.w <= 0 || src.h <= 0 || dst.w <= 0.f || dst.h <= 0.f) return;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const float u0 = source.minX() / texelSize.width;
+    const float u1 = source.maxX() / texelSize.width;
+    const float vTop = source.minY() / texelSize.height;
+    const float vBottom = source.maxY() / texelSize.height;
+    const Vec2 corners[4] = {{local.minX(), local.minY()},
+                             {local.maxX(), local.minY()},
+                             {local.maxX(), local.maxY()},
+                             {local.minX(), local.maxY()}};
+    const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        toRender(world, corners[i], v[i].position.x, v[i].position.y);
+        v[i].color = sdlColor(color);
+        v[i].tex_coord = uv[i];
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void Renderer::drawNineSlice(Texture& texture, const Rect& source, const Slice& slice,
+                             const Affine& world, const Rect& local, Color4B color,
+                             Sampling sampling) {
+    if (slice.empty()) {
+        drawTexture(texture, source, world, local, color, sampling);
+        return;
+    }
+    float l = std::max(0.f, slice.left), r = std::max(0.f, slice.right);
+    float t = std::max(0.f, slice.top), b = std::max(0.f, slice.bottom);
+    // Texel columns and rows (rows run down from the image's top).
+    const float sx[4] = {source.minX(), source.minX() + l, source.maxX() - r, source.maxX()};
+    const float sy[4] = {source.minY(), source.minY() + t, source.maxY() - b, source.maxY()};
+    // Shrink the insets when the target is smaller than they are.
+    const float w = local.size.width, h = local.size.height;
+    if (l + r > w && l + r > 0.f) {
+        const float k = w / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (t + b > h && t + b > 0.f) {
+        const float k = h / (t + b);
+        t *= k;
+        b *= k;
+    }
+    const float lx[4] = {local.minX(), local.minX() + l, local.maxX() - r, local.maxX()};
+    // Local rows from the top down, to pair with the texel rows.
+    const float ly[4] = {local.maxY(), local.maxY() - t, local.minY() + b, local.minY()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const Rect dst{lx[col], ly[row + 1], lx[col + 1] - lx[col], ly[row] - ly[row + 1]};
+            if (src.size.width <= 0.f || src.size.height <= 0.f || dst.size.width <= 0.f ||
+                dst.size.height <= 0.f)
+                continue;
+            drawTexture(texture, src, world, dst, color, sampling);
+        }
+    }
+}
+
+void Renderer::drawTriangles(const Affine& world, const std::vector<Vec2>& points, Color4B color) {
+    if (!renderer_ || color.a == 0 || clippedAway() || points.size() < 3) return;
+    const std::size_t n = points.size() - points.size() % 3;
+    std::vector<SDL_Vertex> v(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        toRender(world, points[i], v[i].position.x, v[i].position.y);
+        v[i].color = sdlColor(color);
+        v[i].tex_coord = {0.f, 0.f};
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(n), nullptr, 0);
+}
+
+namespace {
+
+// Appends a fan of triangles for the arc around `centre` from angle a0 to a1.
+void appendFan(std::vector<Vec2>& out, Vec2 centre, float radius, float a0, float a1, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
+        const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(steps);
+        out.push_back(centre);
+        out.push_back({centre.x + radius * std::cos(t0), centre.y + radius * std::sin(t0)});
+        out.push_back({centre.x + radius * std::cos(t1), centre.y + radius * std::sin(t1)});
+    }
+}
+
+}  // namespace
+
+void Renderer::drawDot(const Affine& world, Vec2 centre, float radius, Color4B color) {
+    if (radius <= 0.f) return;
+    std::vector<Vec2> points;
+    appendFan(points, centre, radius, 0.f, 2.f * kPi, 32);
+    drawTriangles(world, points, color);
+}
+
+void Renderer::drawSegment(const Affine& world, Vec2 from, Vec2 to, float radius, Color4B color) {
+    if (radius <= 0.f) return;
+    const Vec2 d = to - from;
+    const float len = d.length();
+    if (len <= 0.f) {
+        drawDot(world, from, radius, color);
+        return;
+    }
+    const Vec2 n{-d.y / len * radius, d.x / len * radius};
+    const Vec2 a = from + n, b = to + n, c = to - n, e = from - n;
+    std::vector<Vec2> points = {a, b, c, a, c, e};
+    // Half discs at both ends, so nothing is covered twice.
+    const float angle = std::atan2(n.y, n.x);
+    appendFan(points, to, radius, angle, angle - kPi, 16);
+    appendFan(points, from, radius, angle, angle + kPi, 16);
+    drawTriangles(world, points, color);
+}
+
+// --- clipping ----------------------------------------------------------------
+
+Rect Renderer::currentClip() const {
+    if (!clips_.empty()) return clips_.back();
+    return {0.f, 0.f, static_cast<float>(targets_.empty() ? width_ : targets_.back().width),
+            static_cast<float>(targetHeight())};
+}
+
+bool Renderer::visible(const Rect& worldBounds) const {
+    const Rect c = currentClip();
+    if (c.size.width <= 0.f || c.size.height <= 0.f) return false;
+    return c.intersects(worldBounds);
+}
+
+void Renderer::applyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    if (c.size.width <= 0.f || c.size.height <= 0.f) return;  // nothing is drawn at all
+    const float h = static_cast<float>(targetHeight());
+    const int x0 = static_cast<int>(std::lround(c.minX()));
+    const int x1 = static_cast<int>(std::lround(c.maxX()));
+    const int y0 = static_cast<int>(std::lround(h - c.maxY()));
+    const int y1 = static_cast<int>(std::lround(h - c.minY()));
+    const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Renderer::pushClip(const Affine& world, const Rect& local) {
+    Rect r = boundsOf(world, local);
+    r = r.intersection(currentClip());
+    clips_.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    applyClip();
+}
+
+// --- render targets ------------------------------------------------------------
+
+SDL_Texture* Renderer::createTarget(int width, int height) {
+    if (!renderer_ || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       width, height);
+    if (!t) {
+        std::fprintf(stderr, "eng: cannot create a %dx%d render target: %s\n", width, height,
+                     SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+bool Renderer::pushTarget(SDL_Texture* target, bool clear) {
+    if (!renderer_ || !target) return false;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+    Target t;
+    t.texture = target;
+    t.width = w;
+    t.height = h;
+    t.clips.swap(clips_);
+    targets_.push_back(std::move(t));
+    applyClip();
+    if (clear) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
+    return true;
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) return;
+    clips_.swap(targets_.back().clips);
+    targets_.pop_back();
+    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr : targets_.back().texture);
+    applyClip();
+}
+
+}  // namespace eng

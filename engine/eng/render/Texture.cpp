@@ -1,0 +1,72 @@
+#include "eng/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace eng {
+
+namespace {
+std::vector<Texture*>& liveTextures() {
+    static std::vector<Texture*> live;
+    return live;
+}
+}  // namespace
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : liveTextures())
+        t->dropUpload(renderer);
+}
+
+Texture* Texture::createFromFile(const std::string& fullPath) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) return nullptr;
+    return createAutoreleased<Texture>(surface, fullPath);
+}
+
+Texture* Texture::createFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    return createAutoreleased<Texture>(surface, std::string());
+}
+
+bool Texture::init(SDL_Surface* surface, const std::string& path) {
+    if (!surface) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return false;
+    pixels_ = rgba;
+    path_ = path;
+    width_ = rgba->w;
+    height_ = rgba->h;
+    liveTextures().push_back(this);
+    return true;
+}
+
+Texture::~Texture() {
+    auto& live = liveTextures();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (uploaded_) SDL_DestroyTexture(uploaded_);
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (!renderer || !pixels_) return nullptr;
+    if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
+    if (uploaded_) SDL_DestroyTexture(uploaded_);
+    uploaded_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+    uploadedFor_ = uploaded_ ? renderer : nullptr;
+    if (uploaded_) SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+    return uploaded_;
+}
+
+void Texture::dropUpload(SDL_Renderer* renderer) {
+    if (uploaded_ && uploadedFor_ == renderer) {
+        SDL_DestroyTexture(uploaded_);
+        uploaded_ = nullptr;
+        uploadedFor_ = nullptr;
+    }
+}
+
+}  // namespace eng
