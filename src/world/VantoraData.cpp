@@ -1,0 +1,7 @@
+#include "world/VantoraData.h"
+
+namespace Zandrel::Vantora {
+
+VantoraData::~VantoraData() = default;
+
+}  // namespace Zandrel::Vantora
