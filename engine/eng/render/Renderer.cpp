@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -92,6 +93,9 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, cached] : textCache_)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+    textCache_.clear();
     if (renderer_) {
         Texture::forgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -409,6 +413,77 @@ void Renderer::drawSegment(const Affine& world, Vec2 from, Vec2 to, float radius
     appendFan(points, to, radius, angle, angle - kPi, 16);
     appendFan(points, from, radius, angle, angle + kPi, 16);
     drawTriangles(world, points, color);
+}
+
+// --- text --------------------------------------------------------------------
+
+const Renderer::CachedText& Renderer::textTexture(const std::string& text, float size,
+                                                  float wrapWidth, HAlign hAlign) {
+    Font& font = Font::instance();
+    std::string key;
+    key.reserve(text.size() + 48);
+    char head[64];
+    std::snprintf(head, sizeof head, "%d|%.3f|%.3f|%d|", font.generation(),
+                  static_cast<double>(size), static_cast<double>(wrapWidth),
+                  static_cast<int>(hAlign));
+    key += head;
+    key += text;
+    auto it = textCache_.find(key);
+    if (it == textCache_.end()) {
+        CachedText cached;
+        const TextLayout layout = font.layout(text, size, wrapWidth);
+        cached.width = std::ceil(layout.size.width);
+        cached.height = std::ceil(layout.size.height);
+        if (SDL_Surface* white = font.renderWhite(layout, size, hAlign)) {
+            cached.texture = SDL_CreateTextureFromSurface(renderer_, white);
+            if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(white);
+        }
+        trimTextCache();
+        it = textCache_.emplace(std::move(key), cached).first;
+    }
+    it->second.lastUse = ++textUses_;
+    return it->second;
+}
+
+void Renderer::trimTextCache() {
+    if (textCache_.size() < kTextCacheLimit) return;
+    // Drop the least recently used half.
+    std::vector<std::uint64_t> uses;
+    uses.reserve(textCache_.size());
+    for (const auto& [key, cached] : textCache_)
+        uses.push_back(cached.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2),
+                     uses.end());
+    const std::uint64_t cut = uses[uses.size() / 2];
+    SDL_RenderFlush(renderer_);
+    for (auto it = textCache_.begin(); it != textCache_.end();) {
+        if (it->second.lastUse < cut) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textCache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::drawText(const Affine& world, const Rect& box, const std::string& text, float size,
+                        HAlign hAlign, VAlign vAlign, bool wrap, Color4B color) {
+    if (!renderer_ || text.empty() || size <= 0.f || color.a == 0 || clippedAway()) return;
+    const CachedText& cached = textTexture(text, size, wrap ? box.size.width : 0.f, hAlign);
+    if (!cached.texture) return;
+    float x = box.minX();
+    if (hAlign == HAlign::Center) x = box.minX() + (box.size.width - cached.width) / 2.f;
+    if (hAlign == HAlign::Right) x = box.maxX() - cached.width;
+    float y = box.maxY() - cached.height;
+    if (vAlign == VAlign::Middle) y = box.minY() + (box.size.height - cached.height) / 2.f;
+    if (vAlign == VAlign::Bottom) y = box.minY();
+    // Whole design units keep glyphs sharp when nothing scales them.
+    x = std::round(x);
+    y = std::round(y);
+    drawSdlTexture(cached.texture, {cached.width, cached.height},
+                   {0.f, 0.f, cached.width, cached.height}, world,
+                   {x, y, cached.width, cached.height}, color, Sampling::Linear);
 }
 
 // --- clipping ----------------------------------------------------------------

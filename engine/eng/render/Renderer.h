@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "eng/core/Math.h"
+#include "eng/render/Font.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -123,6 +126,20 @@ public:
     // Solid triangles, three points each (local space).
     void drawTriangles(const Affine& world, const std::vector<Vec2>& points, Color4B color);
 
+    // --- text --------------------------------------------------------------
+
+    // Text in the system font, aligned inside `box` (local space). With
+    // `wrap`, lines are wrapped to the box's width; "\n" always breaks. The
+    // glyphs are rendered white once per (text, size, wrap width, alignment)
+    // and cached; `color` (text colour x tint x opacity) is the vertex
+    // colour. Text outside the box is not cut off. Nothing is drawn without
+    // a font.
+    void drawText(const Affine& world, const Rect& box, const std::string& text, float size,
+                  HAlign hAlign, VAlign vAlign, bool wrap, Color4B color);
+    // Cached text textures (for tests of the cache bound).
+    std::size_t cachedTextCount() const { return textCache_.size(); }
+    static constexpr std::size_t kTextCacheLimit = 512;
+
     // --- clipping ----------------------------------------------------------
 
     // Limits drawing to the axis-aligned bounds of `local` under `world`,
@@ -162,6 +179,16 @@ private:
     bool clippedAway() const;
     int targetHeight() const;
 
+    struct CachedText {
+        SDL_Texture* texture = nullptr;  // null when the text renders to nothing
+        float width = 0.f;
+        float height = 0.f;
+        std::uint64_t lastUse = 0;
+    };
+    const CachedText& textTexture(const std::string& text, float size, float wrapWidth,
+                                  HAlign hAlign);
+    void trimTextCache();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless frame
@@ -170,6 +197,8 @@ private:
     bool ownsVideo_ = false;
     std::vector<Rect> clips_;  // world rectangles, each already intersected
     std::vector<Target> targets_;
+    std::unordered_map<std::string, CachedText> textCache_;
+    std::uint64_t textUses_ = 0;
 };
 
 }  // namespace eng
