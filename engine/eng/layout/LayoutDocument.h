@@ -7,6 +7,7 @@
 
 #include "eng/core/Math.h"
 #include "eng/layout/TimelineData.h"
+#include "eng/ui/UiTypes.h"
 
 namespace eng {
 
@@ -27,20 +28,8 @@ enum class LayoutKind {
 
 const char* layoutKindName(LayoutKind kind);
 
-enum class TextureFilter { Linear, Nearest };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
-enum class ScrollDirection { Vertical, Horizontal, Both };
-// Cross-axis placement of list items: Left/Right for vertical lists,
-// Top/Bottom for horizontal ones; Center serves both.
-enum class ListGravity { Left, Center, Right, Top, Bottom };
-enum class BarDirection { Left, Right };
-
-// Nine-slice insets: left, right, top, bottom.
-struct SliceInsets {
-    float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
-    bool operator==(const SliceInsets&) const = default;
-};
 
 // Normal, pressed and disabled looks of a button or of a slider's ball.
 struct StateImages {

@@ -1,0 +1,68 @@
+#include "eng/ui/Widget.h"
+
+namespace eng {
+
+Widget::Widget() = default;
+
+Widget* Widget::create() {
+    return createAutoreleased<Widget>();
+}
+
+bool Widget::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
+void Widget::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) setHighlighted(false);
+}
+
+void Widget::addTouchEventListener(TouchListener listener) {
+    listener_ = std::move(listener);
+    touchEnabled_ = true;
+}
+
+bool Widget::hitTest(Vec2 worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Size& s = getContentSize();
+    return Rect(0.f, 0.f, s.width, s.height).contains(local);
+}
+
+void Widget::touchBegan(Vec2) {
+    setHighlighted(true);
+    emit(TouchEventType::Began);
+}
+
+void Widget::touchMoved(Vec2 worldPoint) {
+    setHighlighted(hitTest(worldPoint));
+    emit(TouchEventType::Moved);
+}
+
+void Widget::touchEnded(Vec2) {
+    setHighlighted(false);
+    emit(TouchEventType::Ended);
+}
+
+void Widget::touchCancelled() {
+    setHighlighted(false);
+    emit(TouchEventType::Cancelled);
+}
+
+void Widget::emit(TouchEventType type) {
+    if (!listener_) return;
+    // The listener may remove this widget or replace itself; keep both alive
+    // for the length of the call.
+    RefPtr<Widget> keep(this);
+    TouchListener call = listener_;
+    call(this, type);
+}
+
+void Widget::setHighlighted(bool highlighted) {
+    if (highlighted_ == highlighted) return;
+    highlighted_ = highlighted;
+    onHighlightChanged();
+}
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eng/input/TouchDispatcher.h"
+#include "eng/ui/ScrollView.h"
+#include "eng/ui/Widget.h"
+#include "support/Stage.h"
+
+namespace {
+
+using eng::TouchDispatcher;
+using eng::TouchEventType;
+using eng::TouchPhase;
+using eng::Vec2;
+using eng::Widget;
+
+// Records "name:B", "name:M", "name:E", "name:C" for every event.
+struct Log {
+    std::vector<std::string> events;
+    void watch(Widget* w) {
+        w->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) {
+            static const char* kCode[] = {"B", "M", "E", "C"};
+            events.push_back(static_cast<Widget*>(sender)->getName() + ":" +
+                             kCode[static_cast<int>(type)]);
+        });
+    }
+    std::string joined() const {
+        std::string s;
+        for (const auto& e : events)
+            s += (s.empty() ? "" : " ") + e;
+        return s;
+    }
+};
+
+Widget* box(eng::Node* parent, const std::string& name, eng::Rect r) {
+    Widget* w = Widget::create();
+    w->setName(name);
+    w->setAnchorPoint({0.f, 0.f});
+    w->setPosition(r.origin);
+    w->setContentSize(r.size);
+    parent->addChild(w);
+    return w;
+}
+
+void touch(TouchPhase phase, Vec2 p, eng::Node* root) {
+    TouchDispatcher::instance().inject(0, phase, p, root);
+}
+
+// A panel beneath, a widget above it; each case changes one thing and lists
+// the events both see for a touch that begins at the first point, moves
+// through the middle ones and is lifted at the last.
+TEST(TouchDispatch, RecipientsAndPhases) {
+    struct Case {
+        const char* what;
+        std::function<void(Widget* panel, Widget* top)> setup;
+        std::vector<Vec2> path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tap inside", nullptr, {{50, 50}, {52, 50}}, "top:B top:E"},
+        {"release outside", nullptr, {{50, 50}, {150, 150}}, "top:B top:C"},
+        {"drag out and back in", nullptr, {{50, 50}, {150, 150}, {60, 60}}, "top:B top:M top:E"},
+        {"outside the top, on the panel", nullptr, {{150, 150}, {150, 150}}, "panel:B panel:E"},
+        {"hidden top",
+         [](Widget*, Widget* t) { t->setVisible(false); },
+         {{50, 50}, {50, 50}},
+         "panel:B panel:E"},
+        {"hidden parent",
+         [](Widget* p, Widget*) { p->getParent()->setVisible(false); },
+         {{50, 50}, {50, 50}},
+         ""},
+        {"disabled top over a touchable panel",
+         [](Widget*, Widget* t) { t->setEnabled(false); },
+         {{50, 50}, {50, 50}},
+         ""},
+        {"non-swallowing top",
+         [](Widget*, Widget* t) { t->setSwallowTouches(false); },
+         {{50, 50}, {50, 50}},
+         "top:B panel:B top:E panel:E"},
+        {"top not touch enabled",
+         [](Widget*, Widget* t) { t->setTouchEnabled(false); },
+         {{50, 50}, {50, 50}},
+         "panel:B panel:E"},
+        {"z puts the panel above",
+         [](Widget* p, Widget*) { p->setLocalZOrder(5); },
+         {{50, 50}, {50, 50}},
+         "panel:B panel:E"},
+        {"scaled top hit under its transform",
+         [](Widget*, Widget* t) { t->setScale(2.f); },
+         {{150, 150}, {190, 190}},
+         "top:B top:E"},
+    };
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        eng::Node* layer = eng::Node::create();
+        stage.root()->addChild(layer);
+        Widget* panel = box(layer, "panel", {0, 0, 200, 200});
+        Widget* top = box(layer, "top", {0, 0, 100, 100});
+        Log log;
+        log.watch(panel);
+        log.watch(top);
+        if (c.setup) c.setup(panel, top);
+        touch(TouchPhase::Began, c.path.front(), stage.root());
+        for (std::size_t i = 1; i + 1 < c.path.size(); ++i)
+            touch(TouchPhase::Moved, c.path[i], stage.root());
+        touch(TouchPhase::Ended, c.path.back(), stage.root());
+        EXPECT_EQ(log.joined(), c.expected) << c.what;
+        EXPECT_FALSE(TouchDispatcher::instance().isTracking(0)) << c.what;
+    }
+}
+
+TEST(TouchDispatch, ClippedChildOutsideTheViewTakesNothing) {
+    enginetest::Stage stage;
+    eng::ScrollView* view = eng::ScrollView::create();
+    view->setContentSize({100, 100});
+    view->setInnerContainerSize({100, 400});
+    stage.root()->addChild(view);
+    // A row of the content that lies above the view's rectangle.
+    Widget* row = box(view, "row", {0, 300, 100, 50});
+    Widget* below = box(stage.root(), "below", {0, 100, 100, 300});
+    below->setLocalZOrder(-1);
+    Log log;
+    log.watch(row);
+    log.watch(below);
+    view->jumpToTop();  // content y -300: the row sits at 0..50 in the view
+    touch(TouchPhase::Began, {50, 25}, stage.root());
+    touch(TouchPhase::Ended, {50, 25}, stage.root());
+    EXPECT_EQ(log.joined(), "row:B row:E");
+    log.events.clear();
+    view->jumpToBottom();  // the row is now at 300..350, outside the view
+    EXPECT_EQ(TouchDispatcher::instance().receiverAt(stage.root(), {50, 325}), below);
+    touch(TouchPhase::Began, {50, 325}, stage.root());
+    touch(TouchPhase::Ended, {50, 325}, stage.root());
+    EXPECT_EQ(log.joined(), "below:B below:E");
+}
+
+TEST(TouchDispatch, HandlerMayRemoveItsWidgetOrItsDialog) {
+    struct Case {
+        const char* what;
+        TouchEventType removeOn;
+        bool removeParent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"self in ended", TouchEventType::Ended, false, "B M E"},
+        {"dialog in began", TouchEventType::Began, true, "B"},
+        {"self in moved", TouchEventType::Moved, false, "B M"},
+    };
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        const long live = eng::Ref::liveCount();
+        {
+            eng::Node* dialog = eng::Node::create();
+            stage.root()->addChild(dialog);
+            Widget* button = box(dialog, "b", {0, 0, 100, 100});
+            std::string seen;
+            button->addTouchEventListener([&](eng::Ref* sender, TouchEventType type) {
+                static const char* kCode[] = {"B", "M", "E", "C"};
+                seen += (seen.empty() ? "" : " ") + std::string(kCode[static_cast<int>(type)]);
+                if (type != c.removeOn) return;
+                auto* w = static_cast<Widget*>(sender);
+                if (c.removeParent)
+                    w->getParent()->removeFromParent();
+                else
+                    w->removeFromParent();
+            });
+            touch(TouchPhase::Began, {50, 50}, stage.root());
+            touch(TouchPhase::Moved, {51, 50}, stage.root());
+            touch(TouchPhase::Ended, {51, 50}, stage.root());
+            EXPECT_EQ(seen, c.expected) << c.what;
+            stage.root()->removeAllChildren();
+            eng::AutoreleasePool::instance().drain();
+        }
+        // Nothing of the removed tree is kept alive by the dispatcher.
+        EXPECT_EQ(eng::Ref::liveCount(), live) << c.what;
+    }
+}
+
+}  // namespace
