@@ -1,0 +1,7 @@
+#include "world/Database.h"
+
+namespace Zandrel::Vantora {
+
+Database::~Database() = default;
+
+}  // namespace Zandrel::Vantora

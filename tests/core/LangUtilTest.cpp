@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "WorldFixture.h"
+#include "lib/IntCounter.h"
+#include "lib/LangUtil.h"
+
+namespace Zandrel::Lib {
+namespace {
+
+TEST(LangUtilTest, TextsAndArraysByKey) {
+    TestSupport::openTestLanguage();
+    EXPECT_EQ(LangUtil::getString("AgePlate"), "%d/%d");
+
+    std::vector<std::string> list = {"kept"};
+    LangUtil::getStringArray(&list, "HumanPost");
+    EXPECT_EQ(list, (std::vector<std::string>{"kept", "p0", "p1", "p2", "p3", "p4"}));
+}
+
+TEST(LangUtilTest, MissingOrWrongKindGivesNothing) {
+    TestSupport::openTestLanguage();
+    EXPECT_EQ(LangUtil::getString("NoSuchKey"), "");
+    EXPECT_EQ(LangUtil::getString("Number"), "");
+    EXPECT_EQ(LangUtil::getString("Equipment"), "");
+    std::vector<std::string> list = {"kept"};
+    LangUtil::getStringArray(&list, "NoSuchKey");
+    LangUtil::getStringArray(&list, "AgePlate");
+    LangUtil::getStringArray(&list, "Mixed");
+    LangUtil::getStringArray(nullptr, "Equipment");
+    EXPECT_EQ(list, (std::vector<std::string>{"kept"}));
+}
+
+TEST(LangUtilTest, BadFilesAreRefusedAndKeepTheOpenTexts) {
+    TestSupport::openTestLanguage();
+    TestSupport::TempDir dir;
+    const auto bytes = [](const std::string& s) {
+        return std::vector<unsigned char>(s.begin(), s.end());
+    };
+    EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.file("missing.json")));
+    EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.write("broken.json", bytes("{\"a\": "))));
+    EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.write("array.json", bytes("[1, 2]"))));
+    EXPECT_EQ(LangUtil::getString("AgePlate"), "%d/%d");
+
+    EXPECT_TRUE(LangUtil::openStringLanguageFile(dir.write("other.json", bytes("{\"k\": \"v\"}"))));
+    EXPECT_EQ(LangUtil::getString("k"), "v");
+    EXPECT_EQ(LangUtil::getString("AgePlate"), "");
+    TestSupport::openTestLanguage();
+}
+
+TEST(IntCounterTest, WrapsAtEveryMultipleOfThePeriod) {
+    IntCounter five(5);
+    std::vector<int> hits;
+    for (int call = 1; call <= 16; ++call) {
+        if (five.isUpdateWithCount()) hits.push_back(call);
+    }
+    EXPECT_EQ(hits, (std::vector<int>{5, 10, 15}));
+
+    IntCounter zero(0);
+    for (int call = 0; call < 4; ++call)
+        EXPECT_TRUE(zero.isUpdateWithCount());
+
+    IntCounter c(5);
+    EXPECT_TRUE(c.isUpdate());
+    c.setValue(7);
+    c.count();
+    EXPECT_EQ(c.getCount(), 8);
+    EXPECT_FALSE(c.isUpdate());
+    c.count();
+    c.count();
+    EXPECT_EQ(c.getCount(), 0);
+    c.setValue(3);
+    c.reset();
+    EXPECT_EQ(c.getCount(), 0);
+}
+
+}  // namespace
+}  // namespace Zandrel::Lib
