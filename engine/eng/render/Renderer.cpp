@@ -564,6 +564,11 @@ bool Renderer::pushTarget(SDL_Texture* target, bool clear) {
     return true;
 }
 
+bool Renderer::pushTarget(Texture& target, bool clear) {
+    if (!renderer_ || !target.isTarget()) return false;
+    return pushTarget(target.sdlTexture(renderer_), clear);
+}
+
 void Renderer::popTarget() {
     if (targets_.empty()) return;
     clips_.swap(targets_.back().clips);

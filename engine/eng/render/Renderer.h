@@ -161,6 +161,8 @@ public:
     // lower-left, y up, one unit per texel), optionally clearing it to
     // transparent. Targets nest; the clip stack is saved and emptied.
     bool pushTarget(SDL_Texture* target, bool clear = true);
+    // The same for a target texture (Texture::createTarget).
+    bool pushTarget(Texture& target, bool clear = true);
     void popTarget();
 
 private:

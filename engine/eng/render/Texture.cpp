@@ -44,6 +44,25 @@ bool Texture::init(SDL_Surface* surface, const std::string& path) {
     return true;
 }
 
+Texture* Texture::createTarget(int width, int height) {
+    auto* texture = new Texture();
+    if (!texture->initTarget(width, height)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture::initTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    target_ = true;
+    width_ = width;
+    height_ = height;
+    liveTextures().push_back(this);
+    return true;
+}
+
 Texture::~Texture() {
     auto& live = liveTextures();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
@@ -52,10 +71,27 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
-    if (!renderer || !pixels_) return nullptr;
+    if (!renderer || (!pixels_ && !target_)) return nullptr;
     if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
     if (uploaded_) SDL_DestroyTexture(uploaded_);
-    uploaded_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+    if (target_) {
+        uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      width_, height_);
+        if (uploaded_) {
+            // Start transparent.
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+            if (SDL_SetRenderTarget(renderer, uploaded_) == 0) {
+                Uint8 r, g, b, a;
+                SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderClear(renderer);
+                SDL_SetRenderDrawColor(renderer, r, g, b, a);
+                SDL_SetRenderTarget(renderer, previous);
+            }
+        }
+    } else {
+        uploaded_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+    }
     uploadedFor_ = uploaded_ ? renderer : nullptr;
     if (uploaded_) SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
     return uploaded_;

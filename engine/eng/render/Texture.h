@@ -23,6 +23,12 @@ public:
     // (the surface is freed either way). Autoreleased.
     static Texture* createFromSurface(SDL_Surface* surface);
 
+    // A texture to draw into (see Renderer::pushTarget): transparent at
+    // first, made on the renderer that uses it first. Its content is lost
+    // when that renderer goes. Autoreleased; null for a size of 0.
+    static Texture* createTarget(int width, int height);
+    bool isTarget() const { return target_; }
+
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
@@ -40,6 +46,7 @@ public:
 
     // Two-phase creation: takes ownership of the surface.
     bool init(SDL_Surface* surface, const std::string& path);
+    bool initTarget(int width, int height);
 
     Texture() = default;
 
@@ -51,6 +58,7 @@ private:
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* uploadedFor_ = nullptr;
     std::string path_;
+    bool target_ = false;
     int width_ = 0;
     int height_ = 0;
 };
