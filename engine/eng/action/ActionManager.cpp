@@ -64,6 +64,12 @@ std::size_t ActionManager::numberOfRunningActions(const Node* target) const {
                       [&](const Entry& e) { return e.target == target && !e.dead; }));
 }
 
+Node* ActionManager::targetOf(const Action* action) const {
+    for (const Entry& e : entries_)
+        if (e.action.get() == action && !e.dead) return e.target;
+    return nullptr;
+}
+
 void ActionManager::update(double dt) {
     ++passDepth_;
     const std::size_t count = entries_.size();

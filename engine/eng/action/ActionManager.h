@@ -27,6 +27,8 @@ public:
     void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t numberOfRunningActions(const Node* target) const;
+    // The node a live action was run on; null when it is not running.
+    Node* targetOf(const Action* action) const;
 
     void update(double dt);
     // Drops everything (application shutdown).
