@@ -7,6 +7,7 @@
 
 #include "eng/core/Math.h"
 #include "eng/layout/TimelineData.h"
+#include "eng/render/Font.h"
 #include "eng/ui/UiTypes.h"
 
 namespace eng {
@@ -27,9 +28,6 @@ enum class LayoutKind {
 };
 
 const char* layoutKindName(LayoutKind kind);
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
 
 // Normal, pressed and disabled looks of a button or of a slider's ball.
 struct StateImages {

@@ -95,7 +95,13 @@ bool isCommonField(std::string_view f) {
     return false;
 }
 
+bool isTouchField(std::string_view f) {
+    return f == "touch" || f == "swallow" || f == "propagate" || f == "enabled";
+}
+
 bool fieldAllowed(std::string_view f, LayoutKind kind) {
+    // A plain node takes no touches.
+    if (kind == LayoutKind::Node && isTouchField(f)) return false;
     if (isCommonField(f)) return true;
     for (const KindField& kf : kKindFields)
         if (f == kf.field && kf.kind == kind) return true;
@@ -500,7 +506,7 @@ bool readNode(Reader& r, const std::string& path, const Value& v, LayoutNode& n)
     for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
         const std::string_view f = str(m->name);
         if (!fieldAllowed(f, n.kind)) {
-            if (fieldKnownElsewhere(f))
+            if (fieldKnownElsewhere(f) || isTouchField(f))
                 return r.fail(path, "field \"" + std::string(f) + "\" does not belong to kind " +
                                         layoutKindName(n.kind));
             return r.fail(path, "unknown field \"" + std::string(f) + "\"");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "eng/core/Time.h"
+#include "eng/render/Renderer.h"
 
 namespace eng {
 
@@ -206,6 +207,31 @@ void ScrollView::dragEnded(Vec2 worldPoint) {
 
 void ScrollView::dragCancelled() {
     dragging_ = false;
+}
+
+void ScrollView::visit(Renderer& renderer, const Affine& parentWorld) {
+    if (!isVisible()) return;
+    const Affine world = parentWorld * nodeToParentTransform();
+    const Size& view = getContentSize();
+    renderer.pushClip(world, Rect(0.f, 0.f, view.width, view.height));
+    Widget::visit(renderer, parentWorld);
+    if (barEnabled_ && (!barAutoHide_ || dragging_ || animating_)) {
+        constexpr float kThickness = 6.f;
+        const Size& in = inner_->getContentSize();
+        const Color4B color = modulate(barColor_, Color4B(255, 255, 255, getDisplayedOpacity()));
+        const Vec2 percent = percentForPosition(inner_->getPosition());
+        if (scrollsVertically() && in.height > view.height) {
+            const float len = view.height * view.height / in.height;
+            const float y = (view.height - len) * (1.f - percent.y / 100.f);
+            renderer.fillRect(world, Rect(view.width - kThickness, y, kThickness, len), color);
+        }
+        if (scrollsHorizontally() && in.width > view.width) {
+            const float len = view.width * view.width / in.width;
+            const float x = (view.width - len) * percent.x / 100.f;
+            renderer.fillRect(world, Rect(x, 0.f, len, kThickness), color);
+        }
+    }
+    renderer.popClip();
 }
 
 void ScrollView::attachChild(Node* child, int localZOrder) {

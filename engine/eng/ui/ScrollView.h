@@ -71,6 +71,9 @@ public:
 
     bool clipsChildren() const override { return true; }
 
+    // Draws the content cut to the view, then the scroll bars.
+    void visit(Renderer& renderer, const Affine& parentWorld) override;
+
     // --- for the TouchDispatcher --------------------------------------------
     // Whether a touch that began at `began` and is now at `now` (world
     // points) has moved further than `slop` along an axis this view scrolls.
