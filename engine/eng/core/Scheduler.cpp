@@ -16,7 +16,7 @@ Scheduler& Scheduler::instance() {
 
 void Scheduler::scheduleUpdate(Node* target) {
     if (!target || isUpdateScheduled(target)) return;
-    updates_.push_back({target, false});
+    updates_.push_back({target, false, inFrame_});
 }
 
 void Scheduler::unscheduleUpdate(const Node* target) {
@@ -45,6 +45,7 @@ void Scheduler::schedule(Node* target, std::function<void(float)> fn, float inte
     timer->interval = secondsFromFloat(interval);
     timer->elapsed = 0.0;
     timer->dead = false;
+    timer->fresh = inFrame_;
     timers_.push_back(std::move(timer));
 }
 
@@ -80,11 +81,23 @@ void Scheduler::unscheduleAll(const Node* target) {
     compact();
 }
 
+void Scheduler::beginFrame() {
+    inFrame_ = true;
+}
+
+void Scheduler::endFrame() {
+    inFrame_ = false;
+    for (UpdateEntry& e : updates_)
+        e.fresh = false;
+    for (auto& t : timers_)
+        t->fresh = false;
+}
+
 void Scheduler::runUpdates(float dt) {
     ++passDepth_;
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (updates_[i].dead) continue;
+        if (updates_[i].dead || updates_[i].fresh) continue;
         Node* target = updates_[i].target;
         if (!target->isRunning()) continue;
         RefPtr<Node> keep(target);
@@ -99,7 +112,7 @@ void Scheduler::runTimers(double dt) {
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer* t = timers_[i].get();
-        if (t->dead || !t->target->isRunning()) continue;
+        if (t->dead || t->fresh || !t->target->isRunning()) continue;
         t->elapsed += dt;
         if (t->elapsed < t->interval - kTimeEpsilon) continue;
         t->elapsed = std::max(0.0, t->elapsed - t->interval);
@@ -114,6 +127,7 @@ void Scheduler::runTimers(double dt) {
 }
 
 void Scheduler::clear() {
+    inFrame_ = false;
     for (UpdateEntry& e : updates_)
         e.dead = true;
     for (auto& t : timers_)

@@ -31,6 +31,11 @@ public:
     bool isScheduled(const Node* target, const std::string& key) const;
     void unscheduleAll(const Node* target);
 
+    // Marks the start of a frame's time phases (actions, updates, timers).
+    // Anything scheduled from then until endFrame first runs in the next
+    // frame.
+    void beginFrame();
+    void endFrame();
     // Calls update(dt) on every running target, in registration order.
     void runUpdates(float dt);
     // Advances every running timer by dt and fires the ones that are due.
@@ -43,6 +48,7 @@ private:
     struct UpdateEntry {
         Node* target;
         bool dead;
+        bool fresh;  // scheduled during this frame's time phases
     };
     struct Timer {
         Node* target;
@@ -51,6 +57,7 @@ private:
         double interval;
         double elapsed;
         bool dead;
+        bool fresh;
     };
 
     void compact();
@@ -59,6 +66,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     int passDepth_ = 0;
     bool dirty_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace eng

@@ -39,9 +39,12 @@ public:
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             ++frame_;
+            eng::Scheduler& scheduler = eng::Scheduler::instance();
+            scheduler.beginFrame();
             eng::ActionManager::instance().update(kDt);
-            eng::Scheduler::instance().runUpdates(static_cast<float>(kDt));
-            eng::Scheduler::instance().runTimers(kDt);
+            scheduler.runUpdates(static_cast<float>(kDt));
+            scheduler.runTimers(kDt);
+            scheduler.endFrame();
             eng::AutoreleasePool::instance().drain();
         }
     }

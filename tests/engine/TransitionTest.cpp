@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "eng/input/Keys.h"
+#include "eng/render/Renderer.h"
+#include "eng/scene/FadeTransition.h"
+#include "eng/scene/Layer.h"
+#include "engine/support/AppFixture.h"
+
+namespace {
+
+using namespace eng;
+using enginetest::AppTest;
+using enginetest::LoggingScene;
+
+class Transition : public AppTest {
+protected:
+    // Runs scene "A" and lets it settle.
+    LoggingScene* startWithA() {
+        LoggingScene* a = LoggingScene::create("A", &log);
+        app().runScene(a);
+        frames(1);
+        log.clear();
+        return a;
+    }
+    static int countUpdates(Scene* scene, int* counter) {
+        Node* ticker = Node::create();
+        scene->addChild(ticker);
+        ticker->schedule([counter](float) { ++*counter; }, 0.f, "count");
+        return 0;
+    }
+};
+
+TEST_F(Transition, FadeIsTheRunningSceneFor21FramesWithHooksAtStartAndEnd) {
+    LoggingScene* a = startWithA();
+    LoggingScene* b = LoggingScene::create("B", &log);
+    b->addChild(Layer::create());
+    int aTicks = 0;
+    int bTicks = 0;
+    countUpdates(a, &aTicks);
+    countUpdates(b, &bTicks);
+    app().replaceScene(b, true);
+
+    int fadeFrames = 0;
+    for (int i = 0; i < 40 && app().runningScene() != b; ++i) {
+        frames(1);
+        Scene* running = app().runningScene();
+        if (running != b) {
+            ++fadeFrames;
+            EXPECT_EQ(running->getName(), "Fade");
+            EXPECT_EQ(running->getChildAt(0)->getName(), "Camera");
+            // The current-layer lookup finds the fade's colour layer, never
+            // a layer of either scene.
+            EXPECT_NE(dynamic_cast<ColorLayer*>(running->getChildAt(1)), nullptr);
+            EXPECT_TRUE(app().isInTransition());
+        }
+    }
+    EXPECT_EQ(fadeFrames, 21);
+    EXPECT_FALSE(app().isInTransition());
+    EXPECT_EQ(log, (std::vector<std::string>{"2:A.exitStart", "2:B.enter", "23:A.exit",
+                                             "23:B.enterDone"}));
+    // Both scenes tick through the fade: the old one up to its exit, the new
+    // one from the frame after it entered.
+    EXPECT_EQ(aTicks, 22);
+    EXPECT_EQ(bTicks, 21);
+}
+
+TEST_F(Transition, WithoutFadeBothHooksRunInOneFrame) {
+    startWithA();
+    app().replaceScene(LoggingScene::create("B", &log), false);
+    frames(1);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"2:A.exitStart", "2:A.exit", "2:B.enter", "2:B.enterDone"}));
+}
+
+TEST_F(Transition, InputIsDroppedWhileTheFadeRuns) {
+    startWithA();
+    int touches = 0;
+    int keys = 0;
+    app().setTouchHandler([&touches](const InputEvent&) { ++touches; });
+    LoggingScene* b = LoggingScene::create("B", &log);
+    KeyListener* listener = KeyListener::create();
+    listener->onKeyReleased = [&keys](KeyCode, Node*) { ++keys; };
+    KeyDispatcher::instance().addListener(listener, b);
+    app().replaceScene(b, true);
+    // Frame 2 starts the fade, frame 23 ends it in its scene phase; input of
+    // frames 2 to 22 is dropped, that of frame 23 reaches the new scene.
+    for (int frame = 2; frame <= 22; ++frame) {
+        post(InputEvent::Kind::TouchBegan);
+        post(InputEvent::Kind::KeyReleased, static_cast<int>(KeyCode::Back));
+        frames(1);
+        ASSERT_TRUE(app().isInTransition());
+    }
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(app().pendingInputCount(), 0u);
+    post(InputEvent::Kind::TouchBegan);
+    post(InputEvent::Kind::KeyReleased, static_cast<int>(KeyCode::Back));
+    frames(1);
+    EXPECT_FALSE(app().isInTransition());
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(keys, 1);
+}
+
+TEST_F(Transition, ChangeAskedForDuringAFadeWaitsAndTheLastRequestWins) {
+    startWithA();
+    app().replaceScene(LoggingScene::create("B", &log), true);
+    frames(5);
+    ASSERT_TRUE(app().isInTransition());
+    app().replaceScene(LoggingScene::create("C", &log), true);
+    LoggingScene* d = LoggingScene::create("D", &log);
+    app().replaceScene(d, false);
+    frames(17);  // frame 23: the fade ends
+    EXPECT_FALSE(app().isInTransition());
+    EXPECT_EQ(app().runningScene()->getName(), "");
+    EXPECT_NE(app().runningScene(), d);
+    frames(1);
+    EXPECT_EQ(app().runningScene(), d);
+    EXPECT_EQ(log, (std::vector<std::string>{"2:A.exitStart", "2:B.enter", "23:A.exit",
+                                             "23:B.enterDone", "24:B.exitStart", "24:B.exit",
+                                             "24:D.enter", "24:D.enterDone"}));
+}
+
+TEST_F(Transition, TheOldSceneIsReleasedWhenTheFadeEnds) {
+    int destroyed = 0;
+    struct Counted : Scene {
+        int* counter = nullptr;
+        ~Counted() override { ++*counter; }
+    };
+    Counted* a = createAutoreleased<Counted>();
+    a->counter = &destroyed;
+    app().runScene(a);
+    frames(1);
+    app().replaceScene(Scene::create(), true);
+    frames(21);
+    EXPECT_EQ(destroyed, 0);
+    frames(1);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(Transition, ShutdownDuringAFadeLeavesNothingBehind) {
+    startWithA();
+    app().replaceScene(LoggingScene::create("B", &log), true);
+    frames(5);
+    app().shutdown();
+    EXPECT_EQ(app().runningScene(), nullptr);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"2:A.exitStart", "2:B.enter", "6:B.exit", "6:A.exit"}));
+}
+
+TEST_F(Transition, TheFadeGoesThroughBlack) {
+    if (!app().initHeadless()) GTEST_SKIP() << "no software renderer";
+    Scene* a = Scene::create();
+    a->addChild(ColorLayer::create({255, 0, 0, 255}));
+    app().runScene(a);
+    frames(1);
+    const std::string shot = ::testing::TempDir() + "transition.png";
+    ASSERT_TRUE(app().screenshot(shot));
+    EXPECT_EQ(app().renderer()->pixelAt(960.f, 540.f), Color4B(255, 0, 0, 255));
+    Scene* b = Scene::create();
+    b->addChild(ColorLayer::create({0, 0, 255, 255}));
+    app().replaceScene(b, true);
+    frames(1 + 10);  // the veil is almost opaque halfway
+    ASSERT_TRUE(app().screenshot(shot));
+    const Color4B middle = app().renderer()->pixelAt(960.f, 540.f);
+    EXPECT_LT(middle.r, 30);
+    EXPECT_EQ(middle.b, 0);
+    frames(11);
+    ASSERT_TRUE(app().screenshot(shot));
+    EXPECT_EQ(app().renderer()->pixelAt(960.f, 540.f), Color4B(0, 0, 255, 255));
+}
+
+}  // namespace
