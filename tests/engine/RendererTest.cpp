@@ -269,6 +269,20 @@ TEST_F(HeadlessRenderer, HeadlessWindowPointsOnlyFlipY) {
     EXPECT_EQ(r->window(), nullptr);
 }
 
+TEST(TextureUpload, SurvivesTheRendererThatFirstDrewIt) {
+    auto tex = makeTexture(2, 2, std::vector<Color4B>(4, Color4B{0, 200, 0, 255}));
+    ASSERT_TRUE(tex);
+    for (int round = 0; round < 2; ++round) {
+        auto r = eng::Renderer::createHeadless(100, 100);
+        ASSERT_TRUE(r);
+        r->beginFrame();
+        r->drawTexture(*tex, {0, 0, 2, 2}, Affine::identity(), {0, 0, 100, 100},
+                       {255, 255, 255, 255});
+        EXPECT_TRUE(near(r->pixelAt(50, 50), {0, 200, 0, 255})) << "round " << round;
+    }
+    eng::AutoreleasePool::instance().drain();
+}
+
 TEST(ShowAll, ViewportKeepsAspectWithBars) {
     struct Case {
         float w, h;

@@ -85,7 +85,8 @@ public:
     void endFrame();
 
     // Writes the last drawn frame as PNG. Headless: the surface; windowed:
-    // the pixels read back from the window's design area.
+    // the pixels read back from the window's design area, which must happen
+    // before endFrame (after a present the window's pixels are undefined).
     bool savePng(const std::string& path);
     // The colour of the frame at a design point (y up). Transparent black
     // outside the drawing area. For tests and tools.
