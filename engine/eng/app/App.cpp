@@ -236,11 +236,14 @@ void App::pollEvents() {
 }
 
 void App::handleEvent(const SDL_Event& event) {
+    // With a logical size set on the renderer, SDL has already scaled mouse
+    // coordinates into the design area (y down, bars outside 0..1920 and
+    // 0..1080); only y needs turning up.
     auto touch = [this](InputEvent::Kind kind, float x, float y) {
         InputEvent e;
         e.kind = kind;
         e.touchId = 0;
-        e.position = renderer_ ? renderer_->windowToDesign(x, y) : Vec2(x, y);
+        e.position = {x, kDesignHeight - y};
         postInput(e);
     };
     auto key = [this](InputEvent::Kind kind) {
