@@ -404,7 +404,7 @@ void Loader::adopt(WorldLists& lists, Castle::CastleDatabase* castles,
 
 void Loader::loadHeader(SaveData* header, bool full) {
     if (!header || !reader) return;
-    SaveData fresh;
+    SaveData fresh = *header;
     readHeader(fresh, full);
     if (isClean()) *header = fresh;
 }

@@ -9,7 +9,8 @@ namespace Zandrel::Vantora::Stream {
 bool SaveDataLoader::loadHeaderOnly(const std::string& path, SaveData* header) {
     if (!header) return false;
     if (!open(path)) return false;
-    SaveData fresh;
+    // Read over a copy: what the file does not hold keeps its value.
+    SaveData fresh = *header;
     readHeader(fresh, true);
     const bool clean = isClean();
     if (!clean) {
@@ -33,7 +34,7 @@ bool SaveDataLoader::load(const std::string& path, SaveData* header,
         std::fprintf(stderr, "save file cannot be read: %s\n", path.c_str());
         return false;
     }
-    SaveData fresh;
+    SaveData fresh = *header;
     readHeader(fresh, true);
     WorldLists lists;
     if (isClean()) readWorld(lists, fresh.getNowYear(), true);
