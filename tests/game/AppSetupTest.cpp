@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/AppSetup.h"
+#include "eng/app/App.h"
+#include "eng/demo/DemoScene.h"
+#include "eng/platform/Files.h"
+#include "eng/render/TextureCache.h"
+
+namespace {
+
+class AppSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vantora-app-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        savedPaths = eng::Files::instance().searchPaths();
+        savedWritable = eng::Files::instance().writablePath();
+    }
+    void TearDown() override {
+        eng::App::instance().shutdown();
+        eng::TextureCache::instance().clear();
+        eng::Files::instance().setSearchPaths(savedPaths);
+        eng::Files::instance().setWritablePath(savedWritable);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string folder;
+    std::vector<std::string> savedPaths;
+    std::string savedWritable;
+};
+
+TEST_F(AppSetupTest, FindsPackagedAssetsAndCreatesTheWritableFolder) {
+    const std::string writable = folder + "/data/vantora";
+    ASSERT_TRUE(Zandrel::Vantora::setUpEngine(writable));
+    eng::Files& files = eng::Files::instance();
+    EXPECT_EQ(files.writablePath(), writable + "/");
+    EXPECT_TRUE(files.dirExists(writable));
+    EXPECT_TRUE(files.exists(eng::DemoScene::kImage));
+    // The build tree's assets come first.
+    ASSERT_EQ(files.searchPaths().size(), 2u);
+    EXPECT_EQ(files.searchPaths()[0], std::string(VANTORA_BUILD_ASSETS) + "/");
+}
+
+TEST_F(AppSetupTest, HandlerShowsTheDemoSceneHeadless) {
+    ASSERT_TRUE(Zandrel::Vantora::setUpEngine(folder));
+    eng::App& app = eng::App::instance();
+    app.initHeadless();
+    Zandrel::Vantora::AppDelegate delegate;
+    ASSERT_TRUE(app.launch(delegate));
+    app.stepFrame();
+    EXPECT_NE(dynamic_cast<eng::DemoScene*>(app.runningScene()), nullptr);
+    EXPECT_TRUE(eng::TextureCache::instance().contains(eng::DemoScene::kImage));
+
+    // Background stops time and foreground restarts it.
+    app.enterBackground();
+    EXPECT_FALSE(app.isAnimating());
+    app.enterForeground();
+    EXPECT_TRUE(app.isAnimating());
+
+    const std::string shot = folder + "/shot.png";
+    EXPECT_TRUE(app.screenshot(shot));
+    EXPECT_TRUE(eng::Files::instance().exists(shot));
+}
+
+}  // namespace
