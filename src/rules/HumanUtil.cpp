@@ -15,7 +15,8 @@ namespace Zandrel::Vantora::Human {
 
 namespace {
 
-// Persons of this type are left out of the neighbouring officers.
+// Persons of this type are left out of the neighbouring officers and draw no
+// stipend.
 constexpr int kTypeExempt = 1;
 // A group total at or above this counts as out of reach.
 constexpr int kUnreachable = 999;
@@ -66,9 +67,9 @@ float strength(const Human* human) {
 // The damage of an attack: (a / 2 - d / 3) x multiplier with a floor, times
 // the strength rate, times the bonus, times the soldier ratio.
 int damageOf(const Human* attacker, const Human* defender, bool bonus, float multiplier,
-             float floor, float bonusFactor) {
+             float minimum, float bonusFactor) {
     float value = (strength(attacker) / 2.0f - strength(defender) / 3.0f) * multiplier;
-    if (value < floor) value = floor;
+    if (value < minimum) value = minimum;
     value = value * HumanUtil::getStrongRate(attacker->getEquipment(), defender->getEquipment());
     if (bonus) value = value * bonusFactor;
     const float result = value * soldierRatio(attacker, defender);
