@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "eng/app/App.h"
+#include "eng/input/InputEvent.h"
 #include "eng/scene/Node.h"
+#include "eng/scene/Scene.h"
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Widget.h"
 
@@ -57,6 +60,26 @@ bool TouchDispatcher::attached(const Node* node, const Node* root) {
     for (; node; node = node->getParent())
         if (node == root) return true;
     return false;
+}
+
+void TouchDispatcher::install() {
+    App::instance().setTouchHandler([this](const InputEvent& e) {
+        TouchPhase phase = TouchPhase::Cancelled;
+        switch (e.kind) {
+            case InputEvent::Kind::TouchBegan:
+                phase = TouchPhase::Began;
+                break;
+            case InputEvent::Kind::TouchMoved:
+                phase = TouchPhase::Moved;
+                break;
+            case InputEvent::Kind::TouchEnded:
+                phase = TouchPhase::Ended;
+                break;
+            default:
+                break;
+        }
+        inject(e.touchId, phase, e.position, App::instance().runningScene());
+    });
 }
 
 Widget* TouchDispatcher::receiverAt(Node* root, Vec2 point) const {
@@ -182,6 +205,8 @@ void TouchDispatcher::cancelled(TouchState& t) {
     for (const RefPtr<Widget>& r : t.recipients)
         if (attached(r.get(), root)) r->touchCancelled();
 }
+
+void TouchDispatcher::reset() { touches_.clear(); }
 
 void TouchDispatcher::cancelAll() {
     std::map<int, TouchState> all;

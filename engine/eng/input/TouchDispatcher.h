@@ -45,8 +45,14 @@ public:
     // candidate, which may be a disabled widget that would swallow it.
     Widget* receiverAt(Node* root, Vec2 designPoint) const;
 
+    // Makes this dispatcher the application's touch handler: every touch the
+    // application dispatches goes to `inject` under the running scene.
+    void install();
+
     // Ends every touch in progress with Cancelled (scene change, background).
     void cancelAll();
+    // Forgets every touch in progress without sending anything (shutdown).
+    void reset();
     bool isTracking(int touchId) const { return touches_.count(touchId) != 0; }
 
     // The distance a finger must move along a container's axis before the
