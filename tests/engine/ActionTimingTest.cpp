@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct TimingCase {
     std::function<Action*(int& calls)> make;
     std::vector<Check> checks;
 };
+
+// Test names in listings show the case name instead of raw bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActionTiming : public ::testing::TestWithParam<TimingCase> {};
 
@@ -199,6 +205,25 @@ TEST(ActionStop, StopOneOrAllAndTagLookup) {
     node->runAction(Delay::create(1.f));
     node->runAction(Delay::create(1.f));
     node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST(ActionStop, RunningOneActionTwiceStepsItOnceAndAStoppedOneStartsAfresh) {
+    Stage stage;
+    Node* node = Node::create();
+    stage.root()->addChild(node);
+    Action* move = MoveBy::create(0.5f, {15.f, 0.f});
+    node->runAction(move);
+    node->runAction(move);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    stage.step(5);
+    EXPECT_NEAR(node->getPositionX(), 5.f, 0.01f);
+
+    RefPtr<Action> keep(move);
+    node->stopAction(move);
+    node->runAction(move);
+    stage.step(15);  // a whole run again, from the position it had
+    EXPECT_NEAR(node->getPositionX(), 20.f, 0.01f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

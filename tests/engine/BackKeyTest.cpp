@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "eng/input/Keys.h"
@@ -20,6 +21,11 @@ struct BackKeyCase {
     int key;
     int expectedCalls;
 };
+
+// Test names in listings show the case name instead of raw bytes.
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackKey : public AppTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

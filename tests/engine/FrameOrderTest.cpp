@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct NextFrameCase {
     std::function<void(Node* layer, std::int64_t& first)> act;
     int framesLater;
 };
+
+// Test names in listings show the case name instead of raw bytes.
+void PrintTo(const NextFrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NextFrame : public AppTest, public ::testing::WithParamInterface<NextFrameCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct GatingCase {
     std::vector<int> timerFrames;
     int actionFrame;
 };
+
+// Test names in listings show the case name instead of raw bytes.
+void PrintTo(const GatingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunningState : public ::testing::TestWithParam<GatingCase> {};
 

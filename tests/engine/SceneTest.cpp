@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "eng/render/Renderer.h"
@@ -19,6 +20,11 @@ struct KindCase {
     Vec2 anchor;
     Size size;
 };
+
+// Test names in listings show the case name instead of raw bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DefaultsByKind : public ::testing::TestWithParam<KindCase> {};
 
