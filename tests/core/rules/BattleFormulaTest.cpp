@@ -179,22 +179,10 @@ INSTANTIATE_TEST_SUITE_P(BattleFormula, NormalAttackTable, ::testing::ValuesIn(k
 const ExecuteCase kAssaultCases[] = {
     {"freshAttacker", {80, 5, 1, 1000, 101}, {60, 0, 2, 500, 100}, 467, 851, 1, 33, 75},
     {"spentAttackerHalves", {80, 5, 1, 1000, 100}, {60, 0, 2, 500, 100}, 233, 926, 0, 267, 75},
-    {"attackerBelowNothingKeepsTen",
-     {80, 5, 1, 100, 500},
-     {60, 0, 2, 500, 10},
-     1169,
-     10,
-     400,
-     0,
-     0},
-    {"attackerAtExactlyNothingStaysAtNothing",
-     {80, 5, 1, 87, 500},
-     {60, 0, 2, 102, 30},
-     274,
-     0,
-     400,
-     0,
-     5},
+    {"belowNothingKeepsTen", {80, 5, 1, 100, 500}, {60, 0, 2, 500, 10}, 1169, 10, 400, 0, 0},
+    {"exactlyNothingStaysNothing", {80, 5, 1, 87, 500}, {60, 0, 2, 102, 30}, 274, 0, 400, 0, 5},
+    // 107 halved is 53.5: the attacker loses int(53.5 x 0.32) = 17, not 16.
+    {"halvedDamageKeepsItsHalf", {40, 1, 0, 107, 100}, {90, 3, 3, 100, 30}, 53, 90, 0, 47, 5},
 };
 
 class AssaultTable : public ::testing::TestWithParam<ExecuteCase> {};
@@ -252,6 +240,7 @@ TEST(CastleAssault, NeedsMoreThanFourHundredSoldiers) {
 
 struct SiegeCase {
     const char* name;
+    int intellect;
     int equip;
     int option;
     int assault;
@@ -261,11 +250,13 @@ struct SiegeCase {
 // Power 60, intellect 40, 1000 soldiers: assault (100 / 5 + int(1000 / 110))
 // = 29, siege 100 / 10 + 1000 / 100 = 20, before equipment and castle option.
 const SiegeCase kSiegeCases[] = {
-    {"plain", 1, 0, 29, 20},
-    {"equipmentZeroAssaultsHarder", 0, 0, 43, 20},
-    {"equipmentFiveBoth", 5, 0, 32, 22},
-    {"optionTwoGuardsTheWalls", 1, 2, 20, 20},
-    {"optionOneGuardsTheStores", 1, 1, 29, 14},
+    {"plain", 40, 1, 0, 29, 20},
+    {"equipmentZeroAssaultsHarder", 40, 0, 0, 43, 20},
+    {"equipmentFiveBoth", 40, 5, 0, 32, 22},
+    {"optionTwoGuardsTheWalls", 40, 1, 2, 20, 20},
+    {"optionOneGuardsTheStores", 40, 1, 1, 29, 14},
+    // The ability term keeps its fraction: (104 / 5 + 9) x 1.5 = 44.7.
+    {"abilityTermKeepsItsFraction", 44, 0, 0, 44, 20},
 };
 
 class CastleValueTable : public ::testing::TestWithParam<SiegeCase> {};
@@ -273,7 +264,7 @@ class CastleValueTable : public ::testing::TestWithParam<SiegeCase> {};
 TEST_P(CastleValueTable, AssaultAndSiegeValues) {
     const SiegeCase& c = GetParam();
     Human::Human human;
-    fill(human, {60, 3, c.equip, 1000, 500, 40});
+    fill(human, {60, 3, c.equip, 1000, 500, c.intellect});
     Castle::Castle castle = makeCastle(500, 500, c.option);
     EXPECT_EQ(CastleUtil::getCastleAssultValue(&human, &castle), c.assault);
     EXPECT_EQ(CastleUtil::getSiegeValue(&human, &castle), c.siege);
