@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "TempFolder.h"
 #include "eng/render/Renderer.h"
 
 namespace {
@@ -56,6 +57,15 @@ TEST_F(WindowedRenderer, ReadsTheFrameBackInDesignCoordinates) {
     EXPECT_NEAR(static_cast<float>(frame->w) / static_cast<float>(frame->h), 16.f / 9.f, 0.02f);
     SDL_FreeSurface(frame);
     r->endFrame();
+    // Once presented the pixels are gone: reading fails instead of giving
+    // whatever the window holds.
+    EXPECT_EQ(r->readFrame(), nullptr);
+    TempFolder tmp;
+    EXPECT_FALSE(r->savePng(tmp.path() + "late.png"));
+    r->beginFrame();
+    SDL_Surface* again = r->readFrame();
+    EXPECT_NE(again, nullptr);
+    SDL_FreeSurface(again);
 }
 
 }  // namespace

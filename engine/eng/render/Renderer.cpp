@@ -106,6 +106,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::beginFrame() {
+    presented_ = false;
     if (!targets_.empty()) {
         targets_.clear();
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -118,10 +119,12 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::endFrame() {
-    if (window_)
+    if (window_) {
         SDL_RenderPresent(renderer_);
-    else
+        presented_ = true;
+    } else {
         SDL_RenderFlush(renderer_);
+    }
 }
 
 int Renderer::targetHeight() const {
@@ -163,6 +166,10 @@ SDL_Surface* Renderer::readFrame() {
     if (!renderer_) return nullptr;
     SDL_RenderFlush(renderer_);
     if (surface_) return SDL_DuplicateSurface(surface_);
+    if (presented_) {
+        std::fprintf(stderr, "eng: the window's frame was already presented; read it before\n");
+        return nullptr;
+    }
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0)
         return nullptr;

@@ -86,7 +86,8 @@ public:
 
     // Writes the last drawn frame as PNG. Headless: the surface; windowed:
     // the pixels read back from the window's design area, which must happen
-    // before endFrame (after a present the window's pixels are undefined).
+    // before endFrame: after a present the window's pixels are undefined, so
+    // reading them fails (false, null) until the next beginFrame.
     bool savePng(const std::string& path);
     // The colour of the frame at a design point (y up). Transparent black
     // outside the drawing area. For tests and tools.
@@ -198,6 +199,7 @@ private:
     int width_ = kDesignWidth;
     int height_ = kDesignHeight;
     bool ownsVideo_ = false;
+    bool presented_ = false;   // windowed: the frame has gone to the screen
     std::vector<Rect> clips_;  // world rectangles, each already intersected
     std::vector<Target> targets_;
     std::unordered_map<std::string, CachedText> textCache_;
