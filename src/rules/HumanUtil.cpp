@@ -250,7 +250,7 @@ void HumanUtil::repairHuman(HumanDatabase* humans) {
 
 void HumanUtil::createRandomValueHuman(Human* human) {
     if (human == nullptr) return;
-    // The order of the draws is part of the rule.
+    // The draws come in this fixed order; every later draw depends on it.
     human->setPower(static_cast<unsigned char>(Util::Utility::random(100) + 1));
     human->setDiplomacy(static_cast<unsigned char>(Util::Utility::random(100) + 1));
     human->setIntellect(static_cast<unsigned char>(Util::Utility::random(100) + 1));
