@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,24 @@ TEST_F(Windowed, ClosingTheWindowEndsTheApplication) {
     EXPECT_EQ(app().run(handler), 0);
     EXPECT_EQ(handler.frames, 0);
     EXPECT_EQ(app().renderer(), nullptr);  // torn down on the way out
+}
+
+TEST_F(Windowed, ScreenshotOfAWindowIsWritten) {
+    Handler handler;
+    handler.endAfter = 1000000;
+    ASSERT_TRUE(app().launch(handler));
+    app().stepFrame();
+    const std::string path = ::testing::TempDir() + "windowed_shot.png";
+    std::remove(path.c_str());
+    ASSERT_TRUE(app().screenshot(path));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[4] = {};
+    EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_EQ(magic[3], 'G');
 }
 
 }  // namespace

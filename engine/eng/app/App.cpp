@@ -9,6 +9,7 @@
 #include "eng/action/ActionManager.h"
 #include "eng/core/Scheduler.h"
 #include "eng/input/Keys.h"
+#include "eng/input/TouchDispatcher.h"
 #include "eng/render/Renderer.h"
 #include "eng/scene/FadeTransition.h"
 #include "eng/scene/Scene.h"
@@ -47,6 +48,8 @@ bool App::initWindowed(const std::string& title) {
 
 bool App::launch(AppHandler& handler) {
     handler_ = &handler;
+    // Touches go to the widgets under the running scene.
+    TouchDispatcher::instance().install();
     handler.initSurfaceAttributes();
     if (!handler.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "eng: the application failed to launch\n");
@@ -182,8 +185,13 @@ bool App::screenshot(const std::string& pngPath) {
         std::fprintf(stderr, "eng: screenshot %s: no renderer\n", pngPath.c_str());
         return false;
     }
-    drawFrame();
-    if (!renderer_->savePng(pngPath)) {
+    // Saved before the frame is presented: a window's pixels are not
+    // readable after that.
+    renderer_->beginFrame();
+    if (Scene* scene = runningScene()) scene->visit(*renderer_, Affine::identity());
+    const bool saved = renderer_->savePng(pngPath);
+    renderer_->endFrame();
+    if (!saved) {
         std::fprintf(stderr, "eng: screenshot %s could not be written\n", pngPath.c_str());
         return false;
     }
@@ -323,6 +331,7 @@ void App::shutdown() {
     pendingFade_ = false;
     input_.clear();
     touchHandler_ = nullptr;
+    TouchDispatcher::instance().reset();
     handler_ = nullptr;
     ActionManager::instance().clear();
     Scheduler::instance().clear();
