@@ -4,6 +4,11 @@
 #include <ctime>
 #include <deque>
 
+#include "eng/app/App.h"
+#include "eng/input/Keys.h"
+#include "eng/platform/Host.h"
+#include "eng/scene/Scene.h"
+
 namespace Zandrel::Util {
 
 namespace {
@@ -122,6 +127,31 @@ std::string Utility::generateSJISToUTF8String(const char*) {
 
 std::string Utility::generateSJISToUTF8String(const std::string& source) {
     return source;
+}
+
+void Utility::changeScene(eng::Scene* scene, bool fade) {
+    if (!scene) return;
+    eng::App::instance().replaceScene(scene, fade);
+}
+
+void Utility::addEventPushBackKeyEnd(eng::Node* layer, std::function<void(eng::Node*)> callback) {
+    if (!layer) return;
+    eng::KeyListener* listener = eng::KeyListener::create();
+    if (!listener) return;
+    listener->onKeyReleased = [callback = std::move(callback), layer](eng::KeyCode key,
+                                                                      eng::Node*) {
+        if (key != eng::KeyCode::Back) return;
+        if (callback) {
+            callback(layer);
+        } else {
+            eng::App::instance().end();
+        }
+    };
+    eng::KeyDispatcher::instance().addListener(listener, layer);
+}
+
+void Utility::sendMail() {
+    eng::Host::instance().callStatic(kMainActivityClass, "sendMail", "()V");
 }
 
 void Utility::resetRandom(std::uint64_t state) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
 
 namespace Zandrel::Util {
 
@@ -77,6 +83,19 @@ public:
     static int convertSJISToUTF8(const char* source, char* target, int* length);
     static std::string generateSJISToUTF8String(const char* source);
     static std::string generateSJISToUTF8String(const std::string& source);
+
+    // Replaces the running scene, through a 0.7 s fade through black (the
+    // transition is named "Fade") unless fade is false.
+    static void changeScene(eng::Scene* scene, bool fade);
+    // On the release of the back key while the layer is in the running
+    // scene: calls the callback with the layer, or ends the application when
+    // the callback is empty. The handler goes away with the layer.
+    static void addEventPushBackKeyEnd(eng::Node* layer, std::function<void(eng::Node*)> callback);
+    // Asks the hosting program to open a mail; nothing happens when it
+    // offers no such method.
+    static void sendMail();
+    // The host class that offers "sendMail" with the signature "()V".
+    static constexpr const char* kMainActivityClass = "com/zandrel/vantora/AppActivity";
 
     // --- test support -------------------------------------------------------
     // Puts the generator at a state (the launch state by default), zeroes the
