@@ -4,6 +4,7 @@
 #include "app/AppSetup.h"
 #include "eng/app/App.h"
 #include "eng/audio/Audio.h"
+#include "eng/input/TouchDispatcher.h"
 
 int main() {
     using namespace Zandrel::Vantora;
@@ -12,6 +13,8 @@ int main() {
     eng::App& app = eng::App::instance();
     if (!app.initWindowed("Vantora")) return 1;
     eng::Audio::instance().openDevice();
+    // The mouse (touch 0) goes to the widgets under the running scene.
+    eng::TouchDispatcher::instance().install();
     AppDelegate delegate;
     const int code = app.run(delegate);
     eng::Audio::instance().closeDevice();

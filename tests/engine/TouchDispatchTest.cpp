@@ -179,4 +179,33 @@ TEST(TouchDispatch, HandlerMayRemoveItsWidgetOrItsDialog) {
     }
 }
 
+// Listeners keep their own state from call to call, and one may replace
+// itself while it runs.
+TEST(TouchDispatch, ListenerKeepsItsStateAndMayReplaceItself) {
+    enginetest::Stage stage;
+    Widget* button = box(stage.root(), "b", {0, 0, 100, 100});
+    std::vector<int> counts;
+    button->addTouchEventListener([&counts, n = 0](eng::Ref*, TouchEventType t) mutable {
+        if (t == TouchEventType::Ended) counts.push_back(++n);
+    });
+    for (int i = 0; i < 3; ++i) {
+        touch(TouchPhase::Began, {50, 50}, stage.root());
+        touch(TouchPhase::Ended, {50, 50}, stage.root());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+
+    std::string seen;
+    button->addTouchEventListener([&seen, button](eng::Ref*, TouchEventType t) {
+        if (t != TouchEventType::Began) return;
+        const std::string tag = "first";
+        button->addTouchEventListener([&seen](eng::Ref*, TouchEventType u) {
+            if (u == TouchEventType::Ended) seen += " second";
+        });
+        seen += tag;  // the replaced listener still runs to its end
+    });
+    touch(TouchPhase::Began, {50, 50}, stage.root());
+    touch(TouchPhase::Ended, {50, 50}, stage.root());
+    EXPECT_EQ(seen, "first second");
+}
+
 }  // namespace

@@ -82,10 +82,10 @@ double Timeline::advance(double dt) {
         frame_ = data_.end;
         playing_ = false;
         apply(frame_);
-        if (lastFrame_) {
+        if (lastFrame_ && *lastFrame_) {
             RefPtr<Timeline> keep(this);
-            std::function<void()> call = lastFrame_;
-            call();
+            std::shared_ptr<std::function<void()>> call = lastFrame_;
+            (*call)();
         }
         return 0.0;
     }
@@ -97,11 +97,11 @@ double Timeline::advance(double dt) {
     ticks_ = ticks;
     frame_ = from_ + static_cast<int>(ticks % period);
     apply(frame_);
-    if (passesEnded > 0 && lastFrame_) {
+    if (passesEnded > 0 && lastFrame_ && *lastFrame_) {
         RefPtr<Timeline> keep(this);
-        std::function<void()> call = lastFrame_;
-        for (long long i = 0; i < passesEnded && call; ++i)
-            call();
+        std::shared_ptr<std::function<void()>> call = lastFrame_;
+        for (long long i = 0; i < passesEnded; ++i)
+            (*call)();
     }
     return 0.0;
 }

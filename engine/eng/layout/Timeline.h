@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "eng/action/Action.h"
@@ -27,7 +28,9 @@ public:
     void play(int fromFrame, bool loop);
     void pauseAt(int frame);
     // The callback may remove the node the timeline runs on.
-    void setLastFrameCallback(std::function<void()> callback) { lastFrame_ = std::move(callback); }
+    void setLastFrameCallback(std::function<void()> callback) {
+        lastFrame_ = std::make_shared<std::function<void()>>(std::move(callback));
+    }
 
     bool isPlaying() const { return playing_; }
     bool isLooping() const { return loop_; }
@@ -57,7 +60,7 @@ private:
 
     TimelineData data_;
     std::vector<Bound> bound_;
-    std::function<void()> lastFrame_;
+    std::shared_ptr<std::function<void()>> lastFrame_;
     bool playing_ = false;
     bool loop_ = false;
     int from_ = 0;

@@ -65,10 +65,10 @@ void Slider::followFinger(Vec2 worldPoint) {
     const int p = std::clamp(static_cast<int>(std::lround(x / w * 100.f)), 0, 100);
     if (p == percent_) return;
     percent_ = p;
-    if (!listener_) return;
+    if (!listener_ || !*listener_) return;
     RefPtr<Slider> keep(this);
-    Listener call = listener_;
-    call(this, Event::PercentChanged);
+    std::shared_ptr<Listener> call = listener_;
+    (*call)(this, Event::PercentChanged);
 }
 
 void Slider::draw(Renderer& renderer, const Affine& world) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "eng/ui/UiTypes.h"
@@ -24,7 +25,9 @@ public:
 
     void setPercent(int percent);
     int getPercent() const { return percent_; }
-    void addEventListener(Listener listener) { listener_ = std::move(listener); }
+    void addEventListener(Listener listener) {
+        listener_ = std::make_shared<Listener>(std::move(listener));
+    }
 
     void loadBarTexture(const std::string& path);
     void loadProgressBarTexture(const std::string& path);
@@ -40,7 +43,7 @@ private:
     void followFinger(Vec2 worldPoint);
 
     int percent_ = 0;
-    Listener listener_;
+    std::shared_ptr<Listener> listener_;
     RefPtr<Texture> bar_;
     RefPtr<Texture> progress_;
     RefPtr<Texture> ball_;

@@ -20,7 +20,7 @@ void Widget::setEnabled(bool enabled) {
 }
 
 void Widget::addTouchEventListener(TouchListener listener) {
-    listener_ = std::move(listener);
+    listener_ = std::make_shared<TouchListener>(std::move(listener));
     touchEnabled_ = true;
 }
 
@@ -51,12 +51,12 @@ void Widget::touchCancelled() {
 }
 
 void Widget::emit(TouchEventType type) {
-    if (!listener_) return;
+    if (!listener_ || !*listener_) return;
     // The listener may remove this widget or replace itself; keep both alive
     // for the length of the call.
     RefPtr<Widget> keep(this);
-    TouchListener call = listener_;
-    call(this, type);
+    std::shared_ptr<TouchListener> call = listener_;
+    (*call)(this, type);
 }
 
 void Widget::setHighlighted(bool highlighted) {

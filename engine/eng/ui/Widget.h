@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "eng/scene/Node.h"
 
@@ -42,7 +43,7 @@ public:
     // One listener per widget: a new one replaces the old. Installing a
     // listener enables touch.
     void addTouchEventListener(TouchListener listener);
-    bool hasTouchEventListener() const { return static_cast<bool>(listener_); }
+    bool hasTouchEventListener() const { return listener_ && *listener_; }
 
     // Whether a world point lies in the content rectangle under the current
     // transform.
@@ -68,7 +69,9 @@ protected:
 private:
     void setHighlighted(bool highlighted);
 
-    TouchListener listener_;
+    // Shared, so that a listener replaced while it runs lives to its end and
+    // keeps its own state between calls.
+    std::shared_ptr<TouchListener> listener_;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool swallow_ = true;
