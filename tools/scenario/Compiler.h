@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MapProjection.h"
+#include "ScenarioData.h"
+#include "Table.h"
+
+namespace Zandrel::Vantora::ScenarioTool {
+
+// The land of the strategic map, asked for one map pixel at a time.
+class LandMask {
+public:
+    virtual ~LandMask() = default;
+    virtual bool isLand(double x, double y) const = 0;
+};
+
+// The land mask of the map: one mask pixel stands for a square of map pixels.
+class MaskLand : public LandMask {
+public:
+    MaskLand(const MaskImage& image, int mapWidth)
+        : mask(image),
+          cell(image.getWidth() > 0 ? static_cast<double>(mapWidth) / image.getWidth() : 1.0) {}
+    bool isLand(double x, double y) const override;
+
+private:
+    const MaskImage& mask;
+    double cell;
+};
+
+// The source tables of one scenario, one per record kind.
+struct SourceTables {
+    Table header;
+    Table provinces;
+    Table nations;
+    Table castles;
+    Table roads;
+    Table relations;
+    Table factions;
+    Table persons;
+};
+
+// The file names of the tables inside a scenario's source folder.
+struct SourceFiles {
+    static constexpr const char* header = "header.tsv";
+    static constexpr const char* provinces = "provinces.tsv";
+    static constexpr const char* nations = "nations.tsv";
+    static constexpr const char* castles = "castles.tsv";
+    static constexpr const char* roads = "roads.tsv";
+    static constexpr const char* relations = "relations.tsv";
+    static constexpr const char* factions = "factions.tsv";
+    static constexpr const char* persons = "persons.tsv";
+};
+
+// What the compiler knows beyond the file: the island of every castle (by
+// position in the castle list) and whether each road crosses the sea.
+struct CompileInfo {
+    std::vector<std::string> castleKeys;
+    std::vector<std::string> castleIslands;
+    std::vector<bool> seaRoads;
+};
+
+// Icons are 60 by 70 map pixels; two icons may share at most this part of
+// their area before the compiler pushes them apart, and the compiled map is
+// refused when a pair still shares more than the hard limit.
+inline constexpr double kIconWidth = 60.0;
+inline constexpr double kIconHeight = 70.0;
+inline constexpr double kIconOverlapTarget = 0.20;
+inline constexpr double kIconOverlapLimit = 0.35;
+// A castle right on the shore may fall on a sea pixel of the coarse mask; its
+// icon is moved inland by at most this many map pixels.
+inline constexpr double kShoreSnap = 40.0;
+
+// At most this many officers of one nation stand in a castle at the start.
+inline constexpr int kMaxOfficersPerCastle = 8;
+// Roads cost from 1 to this; the road search cuts a way that costs more.
+inline constexpr int kMaxRoadCost = 10;
+// The nation-selection screen opens on this nation.
+inline constexpr int kFirstChoiceNationID = 58;
+
+bool loadSourceTables(const std::string& folder, SourceTables& tables,
+                      std::vector<std::string>& errors);
+
+// Builds the scenario from its tables. Every problem found is appended to
+// errors as "table:line (key): problem"; the result is true only without any.
+// A null land mask skips the land test.
+bool compileScenario(const SourceTables& tables, const MapProjection& projection,
+                     const LandMask* land, ScenarioData& data, CompileInfo& info,
+                     std::vector<std::string>& errors);
+
+// The share of one icon's area that two icons at these top-left corners cover
+// together.
+double iconOverlap(int posx1, int posy1, int posx2, int posy2);
+
+}  // namespace Zandrel::Vantora::ScenarioTool
