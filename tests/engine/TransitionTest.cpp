@@ -123,6 +123,17 @@ TEST_F(Transition, ChangeAskedForDuringAFadeWaitsAndTheLastRequestWins) {
                                              "24:D.enter", "24:D.enterDone"}));
 }
 
+TEST_F(Transition, AskingForTheSceneAlreadyShownChangesNothing) {
+    LoggingScene* a = startWithA();
+    app().replaceScene(a, false);
+    frames(1);
+    app().replaceScene(a, true);
+    frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(app().runningScene(), a);
+    EXPECT_TRUE(a->isRunning());
+}
+
 TEST_F(Transition, TheOldSceneIsReleasedWhenTheFadeEnds) {
     int destroyed = 0;
     struct Counted : Scene {

@@ -126,6 +126,9 @@ TEST_F(Windowed, MouseIsTouchZeroInDesignCoordinates) {
 TEST_F(Windowed, EscapeAndTheBackKeyAreKeySix) {
     Handler handler;
     push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    SDL_Event held = key(SDL_KEYDOWN, SDLK_ESCAPE);
+    held.key.repeat = 1;  // auto-repeat is not a new press
+    push(held);
     push(key(SDL_KEYUP, SDLK_ESCAPE));
     push(key(SDL_KEYUP, SDLK_AC_BACK));
     push(key(SDL_KEYUP, SDLK_a));
