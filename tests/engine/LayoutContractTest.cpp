@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "eng/layout/LayoutLoader.h"
+#include "eng/layout/NodePath.h"
+#include "eng/platform/Files.h"
+#include "eng/scene/Node.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/ImageView.h"
+#include "eng/ui/ListView.h"
+#include "eng/ui/LoadingBar.h"
+#include "eng/ui/PageView.h"
+#include "eng/ui/Panel.h"
+#include "eng/ui/Slider.h"
+#include "eng/ui/Text.h"
+
+namespace {
+
+// The node paths and kinds code relies on, per packaged layout file. A row
+// is added with each screen that finds nodes in a layout.
+enum class Kind {
+    Any,
+    Widget,
+    Button,
+    Text,
+    Image,
+    Panel,
+    LoadingBar,
+    Slider,
+    ListView,
+    PageView,
+    ScrollView
+};
+
+struct Required {
+    const char* path;
+    Kind kind;
+};
+
+struct Contract {
+    const char* file;
+    std::vector<Required> nodes;
+};
+
+bool hasKind(eng::Node* n, Kind k) {
+    switch (k) {
+        case Kind::Any:
+            return true;
+        case Kind::Widget:
+            return dynamic_cast<eng::Widget*>(n);
+        case Kind::Button:
+            return dynamic_cast<eng::Button*>(n);
+        case Kind::Text:
+            return dynamic_cast<eng::Text*>(n);
+        case Kind::Image:
+            return dynamic_cast<eng::ImageView*>(n);
+        case Kind::Panel:
+            return dynamic_cast<eng::Panel*>(n);
+        case Kind::LoadingBar:
+            return dynamic_cast<eng::LoadingBar*>(n);
+        case Kind::Slider:
+            return dynamic_cast<eng::Slider*>(n);
+        case Kind::ListView:
+            return dynamic_cast<eng::ListView*>(n);
+        case Kind::PageView:
+            return dynamic_cast<eng::PageView*>(n);
+        case Kind::ScrollView:
+            return dynamic_cast<eng::ScrollView*>(n);
+    }
+    return false;
+}
+
+const Contract kContracts[] = {
+    {"Scene/DemoScene.lyb",
+     {{"Button", Kind::Button},
+      {"Counter", Kind::Text},
+      {"Status", Kind::Text},
+      {"List", Kind::ListView},
+      {"List/#0/Text", Kind::Text},
+      {"List/Row6/Text", Kind::Text},
+      {"Pages", Kind::PageView},
+      {"Pages/#2/Text", Kind::Text},
+      {"Slider", Kind::Slider},
+      {"Bar", Kind::LoadingBar},
+      {"Bar/Text", Kind::Text}}},
+};
+
+TEST(LayoutContract, EveryPackagedLayoutHoldsWhatTheCodeFinds) {
+    auto& files = eng::Files::instance();
+    const auto saved = files.searchPaths();
+    files.setSearchPaths({VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS});
+    for (const Contract& c : kContracts) {
+        eng::RefPtr<eng::Node> root = eng::LayoutLoader::instance().loadUI(c.file);
+        ASSERT_TRUE(root) << eng::LayoutLoader::instance().lastError();
+        for (const Required& r : c.nodes) {
+            eng::Node* n = eng::findNodeByPath(root.get(), r.path);
+            EXPECT_NE(n, nullptr) << c.file << ": " << r.path << " is missing";
+            if (n) {
+                EXPECT_TRUE(hasKind(n, r.kind))
+                    << c.file << ": " << r.path << " has the wrong kind";
+            }
+        }
+    }
+    files.setSearchPaths(saved);
+}
+
+}  // namespace
