@@ -9,7 +9,6 @@
 #include "eng/action/ActionManager.h"
 #include "eng/core/Scheduler.h"
 #include "eng/input/Keys.h"
-#include "eng/input/TouchDispatcher.h"
 #include "eng/render/Renderer.h"
 #include "eng/scene/FadeTransition.h"
 #include "eng/scene/Scene.h"
@@ -48,8 +47,6 @@ bool App::initWindowed(const std::string& title) {
 
 bool App::launch(AppHandler& handler) {
     handler_ = &handler;
-    // Touches go to the widgets under the running scene.
-    TouchDispatcher::instance().install();
     handler.initSurfaceAttributes();
     if (!handler.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "eng: the application failed to launch\n");
@@ -331,7 +328,6 @@ void App::shutdown() {
     pendingFade_ = false;
     input_.clear();
     touchHandler_ = nullptr;
-    TouchDispatcher::instance().reset();
     handler_ = nullptr;
     ActionManager::instance().clear();
     Scheduler::instance().clear();
