@@ -98,6 +98,8 @@ TEST(LayoutParser, FaultsNameFileAndNodePath) {
          "Layer/Test.lyb: root: field \"gravity\": does not suit a vertical list"},
         {R"({"kind":"Node","children":{}})",
          "Layer/Test.lyb: root: field \"children\": expected an array"},
+        {R"({"kind":"Text","font":100000})",
+         "Layer/Test.lyb: root: field \"font\": must lie within 1 and 512"},
         {R"({"kind":"Node","color":[255,255,256]})",
          "Layer/Test.lyb: root: field \"color\": expected [r, g, b] with integers 0..255"},
     };
@@ -132,6 +134,24 @@ TEST(LayoutParser, FaultsOfTheFileItself) {
         EXPECT_FALSE(parse(c.text, doc, error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
     }
+}
+
+// A damaged file nesting far too deep is refused, not a crash.
+TEST(LayoutParser, RefusesDeepNesting) {
+    std::string nodes;
+    for (int i = 0; i < 200; ++i)
+        nodes += R"({"kind":"Node","children":[)";
+    nodes += R"({"kind":"Node"})";
+    for (int i = 0; i < 200; ++i)
+        nodes += "]}";
+    LayoutDocument doc;
+    std::string error;
+    EXPECT_FALSE(parse(R"({"lyb":1,"root":)" + nodes + "}", doc, error));
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+
+    const std::string arrays(1000000, '[');
+    EXPECT_FALSE(parse(R"({"lyb":1,"root":)" + arrays, doc, error));
+    EXPECT_EQ(error.rfind("Layer/Test.lyb: line 1", 0), 0u) << error;
 }
 
 TEST(LayoutParser, ReadsTimelineAndRejectsBadTracks) {

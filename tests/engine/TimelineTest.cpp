@@ -91,6 +91,22 @@ TEST(Timeline, PauseAtAppliesAtOnceAndPlayResumes) {
     EXPECT_EQ(a.calls, 2);
 }
 
+TEST(Timeline, PauseBeforeRunningAppliesWhenItStarts) {
+    enginetest::Stage stage;
+    auto& loader = eng::LayoutLoader::instance();
+    Node* root = loader.loadUIFromText(kAnimated, "Scene/Animated.lyb");
+    Timeline* timeline = loader.loadTimelineFromText(kAnimated, "Scene/Animated.lyb");
+    stage.root()->addChild(root);
+    Node* panel = eng::findNodeByPath(root, "Panel");
+    timeline->pauseAt(4);  // not yet run on anything
+    EXPECT_EQ(panel->getOpacity(), 255);
+    root->runAction(timeline);
+    stage.step(1);
+    EXPECT_EQ(panel->getOpacity(), 40);
+    stage.step(5);
+    EXPECT_EQ(panel->getOpacity(), 40);
+}
+
 TEST(Timeline, LoopCallsBackEachPass) {
     Animated a;
     a.timeline->play(0, true);

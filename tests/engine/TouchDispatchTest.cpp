@@ -88,6 +88,10 @@ TEST(TouchDispatch, RecipientsAndPhases) {
          [](Widget* p, Widget*) { p->setLocalZOrder(5); },
          {{50, 50}, {50, 50}},
          "panel:B panel:E"},
+        {"top scaled to nothing covers nothing",
+         [](Widget*, Widget* t) { t->setScale(0.f); },
+         {{0, 0}, {0, 0}},
+         "panel:B panel:E"},
         {"scaled top hit under its transform",
          [](Widget*, Widget* t) { t->setScale(2.f); },
          {{150, 150}, {190, 190}},
@@ -177,6 +181,23 @@ TEST(TouchDispatch, HandlerMayRemoveItsWidgetOrItsDialog) {
         // Nothing of the removed tree is kept alive by the dispatcher.
         EXPECT_EQ(eng::Ref::liveCount(), live) << c.what;
     }
+}
+
+// A handler that ends every touch (a scene change) while a touch moves.
+TEST(TouchDispatch, HandlerMayEndEveryTouch) {
+    enginetest::Stage stage;
+    Widget* button = box(stage.root(), "b", {0, 0, 100, 100});
+    std::string seen;
+    button->addTouchEventListener([&seen](eng::Ref*, TouchEventType t) {
+        static const char* kCode[] = {"B", "M", "E", "C"};
+        seen += kCode[static_cast<int>(t)];
+        if (t == TouchEventType::Moved) TouchDispatcher::instance().cancelAll();
+    });
+    touch(TouchPhase::Began, {50, 50}, stage.root());
+    touch(TouchPhase::Moved, {60, 50}, stage.root());
+    touch(TouchPhase::Ended, {60, 50}, stage.root());
+    EXPECT_EQ(seen, "BMC");
+    EXPECT_FALSE(TouchDispatcher::instance().isTracking(0));
 }
 
 // Listeners keep their own state from call to call, and one may replace

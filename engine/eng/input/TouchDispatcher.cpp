@@ -103,7 +103,16 @@ void TouchDispatcher::inject(int touchId, TouchPhase phase, Vec2 point, Node* ro
     auto it = touches_.find(touchId);
     if (it == touches_.end()) return;
     if (phase == TouchPhase::Moved && root == it->second.root.get()) {
-        moved(it->second, point);
+        // Handlers may end touches (even this one) while it moves: dispatch
+        // from a state of our own and put it back only if nothing did.
+        TouchState state = std::move(it->second);
+        touches_.erase(it);
+        const unsigned generation = generation_;
+        moved(state, point);
+        if (generation != generation_ || touches_.count(touchId))
+            cancelled(state);
+        else
+            touches_[touchId] = std::move(state);
         return;
     }
     // The touch is over: take it out first, so handlers may inject again.
@@ -125,6 +134,7 @@ void TouchDispatcher::began(int id, Vec2 point, Node* root) {
     TouchState state;
     state.root = root;
     state.began = point;
+    const unsigned generation = generation_;
     for (const RefPtr<Widget>& w : candidates) {
         if (!attached(w.get(), root) || !w->isVisible()) continue;
         if (!w->isEnabled()) break;  // consumed silently
@@ -154,6 +164,10 @@ void TouchDispatcher::began(int id, Vec2 point, Node* root) {
                      [](const Node* a, const Node* b) { return depthOf(a) > depthOf(b); });
     for (ScrollView* c : containers)
         state.containers.emplace_back(c);
+    if (generation != generation_ || touches_.count(id)) {
+        cancelled(state);  // a handler ended every touch, or began this one anew
+        return;
+    }
     touches_[id] = std::move(state);
 }
 
@@ -206,9 +220,13 @@ void TouchDispatcher::cancelled(TouchState& t) {
         if (attached(r.get(), root)) r->touchCancelled();
 }
 
-void TouchDispatcher::reset() { touches_.clear(); }
+void TouchDispatcher::reset() {
+    ++generation_;
+    touches_.clear();
+}
 
 void TouchDispatcher::cancelAll() {
+    ++generation_;
     std::map<int, TouchState> all;
     all.swap(touches_);
     for (auto& [id, state] : all)

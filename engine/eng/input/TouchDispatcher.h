@@ -76,6 +76,9 @@ private:
     static bool attached(const Node* node, const Node* root);
 
     std::map<int, TouchState> touches_;
+    // Counts cancelAll and reset calls, so that a touch being dispatched
+    // learns that a handler ended every touch meanwhile.
+    unsigned generation_ = 0;
     float slop_ = 10.f;
 };
 

@@ -142,6 +142,12 @@ public:
         if (out < minimum) return fail(path, quoted(field) + ": must be at least " + trim(minimum));
         return true;
     }
+    bool fontSize(const std::string& path, const char* field, const Value& v, float& out) {
+        if (!number(path, field, v, out)) return false;
+        if (out < 1.f || out > 512.f)
+            return fail(path, quoted(field) + ": must lie within 1 and 512");
+        return true;
+    }
     bool integer(const std::string& path, const char* field, const Value& v, int& out) {
         if (!v.IsInt()) return wrong(path, field, "an integer");
         out = v.GetInt();
@@ -409,7 +415,7 @@ bool readField(Reader& r, const std::string& path, std::string_view f, const Val
         return true;
     }
     if (f == "text") return r.string(path, "text", v, n.text);
-    if (f == "font") return r.numberAtLeast(path, "font", v, 1.f, n.font);
+    if (f == "font") return r.fontSize(path, "font", v, n.font);
     if (f == "textColor") return r.color4(path, "textColor", v, n.textColor);
     if (f == "box") {
         Size s;
@@ -435,7 +441,7 @@ bool readField(Reader& r, const std::string& path, std::string_view f, const Val
         if (auto m = v.FindMember("text"); m != v.MemberEnd())
             if (!r.string(path, "text", m->value, n.titleText)) return false;
         if (auto m = v.FindMember("font"); m != v.MemberEnd())
-            if (!r.numberAtLeast(path, "font", m->value, 1.f, n.titleFont)) return false;
+            if (!r.fontSize(path, "font", m->value, n.titleFont)) return false;
         if (auto m = v.FindMember("color"); m != v.MemberEnd())
             if (!r.color4(path, "color", m->value, n.titleColor)) return false;
         return true;
@@ -494,7 +500,12 @@ bool readField(Reader& r, const std::string& path, std::string_view f, const Val
     return r.fail(path, "unknown field \"" + std::string(f) + "\"");
 }
 
-bool readNode(Reader& r, const std::string& path, const Value& v, LayoutNode& n) {
+// Deeper trees are refused rather than risking the stack on a damaged file.
+constexpr int kMaxDepth = 64;
+
+bool readNode(Reader& r, const std::string& path, const Value& v, LayoutNode& n, int depth) {
+    if (depth > kMaxDepth)
+        return r.fail(path, "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!v.IsObject()) return r.fail(path, "expected a node object");
     auto kind = v.FindMember("kind");
     if (kind == v.MemberEnd()) return r.fail(path, "missing field \"kind\"");
@@ -535,7 +546,7 @@ bool readNode(Reader& r, const std::string& path, const Value& v, LayoutNode& n)
             if (nm != list[i].MemberEnd() && nm->value.IsString() && nm->value.GetStringLength())
                 seg = std::string(str(nm->value));
         }
-        if (!readNode(r, path + "/" + seg, list[i], n.children[i])) return false;
+        if (!readNode(r, path + "/" + seg, list[i], n.children[i], depth + 1)) return false;
     }
     return true;
 }
@@ -633,8 +644,9 @@ bool parseLayout(const std::string& text, const std::string& file, LayoutDocumen
     out = LayoutDocument{};
     Reader r(file);
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(),
-                                                                                   text.size());
+    // Iterative parsing: no recursion, however deep a damaged file nests.
+    doc.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag |
+              rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError()) {
         const std::size_t offset = std::min(doc.GetErrorOffset(), text.size());
         int line = 1;
@@ -663,7 +675,7 @@ bool parseLayout(const std::string& text, const std::string& file, LayoutDocumen
     } else if (!doc.HasMember("root")) {
         ok = r.fail("(file)", "missing field \"root\"");
     } else {
-        ok = readNode(r, "root", doc["root"], out.root);
+        ok = readNode(r, "root", doc["root"], out.root, 0);
         if (ok && doc.HasMember("timeline")) {
             out.timeline.emplace();
             ok = readTimeline(r, doc["timeline"], *out.timeline);

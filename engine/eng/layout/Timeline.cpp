@@ -35,6 +35,10 @@ void Timeline::startWithTarget(Node* target) {
         }
         bound_.push_back({&track, RefPtr<Node>(node)});
     }
+    if (requested_) {
+        requested_ = false;
+        apply(frame_);
+    }
 }
 
 void Timeline::stop() {
@@ -57,13 +61,19 @@ void Timeline::play(int fromFrame, bool loop) {
     playing_ = true;
     elapsed_ = 0.0;
     ticks_ = 0;
-    if (bind()) apply(frame_);
+    if (bind())
+        apply(frame_);
+    else
+        requested_ = true;
 }
 
 void Timeline::pauseAt(int frame) {
     playing_ = false;
     frame_ = std::clamp(frame, 0, data_.end);
-    if (bind()) apply(frame_);
+    if (bind())
+        apply(frame_);
+    else
+        requested_ = true;
 }
 
 double Timeline::advance(double dt) {

@@ -61,6 +61,7 @@ private:
     TimelineData data_;
     std::vector<Bound> bound_;
     std::shared_ptr<std::function<void()>> lastFrame_;
+    bool requested_ = false;  // play or pause asked for before the node was known
     bool playing_ = false;
     bool loop_ = false;
     int from_ = 0;

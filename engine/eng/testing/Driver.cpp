@@ -71,8 +71,12 @@ Driver::Driver(Options options) {
     }
     Files::instance().setWritablePath(writable_);
     Settings::instance().load();
+    savedSearchPaths_ = Files::instance().searchPaths();
     if (!options.assetRoot.empty()) Files::instance().setSearchPaths({options.assetRoot});
-    if (!options.fontPath.empty()) Font::instance().setFontFile(options.fontPath);
+    if (!options.fontPath.empty()) {
+        Font::instance().setFontFile(options.fontPath);
+        pinnedFont_ = true;
+    }
     Audio::instance().reset();
     Audio::instance().setFrameCounter([] { return App::instance().frameIndex(); });
     app().initHeadless();
@@ -86,6 +90,8 @@ Driver::~Driver() {
     Audio::instance().reset();
     Audio::instance().setFrameCounter(nullptr);
     Host::instance().clear();
+    Files::instance().setSearchPaths(savedSearchPaths_);
+    if (pinnedFont_) Font::instance().setFontFile("");
     if (ownsWritable_) {
         std::error_code ec;
         std::filesystem::remove_all(writable_, ec);

@@ -137,6 +137,8 @@ private:
 
     std::string writable_;
     bool ownsWritable_ = false;
+    std::vector<std::string> savedSearchPaths_;
+    bool pinnedFont_ = false;
     std::string error_;
     bool held_ = false;
     Vec2 finger_;

@@ -25,6 +25,9 @@ void Widget::addTouchEventListener(TouchListener listener) {
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const {
+    // A widget scaled to nothing covers nothing (its transform has no inverse).
+    const Affine world = nodeToWorldTransform();
+    if (world.a * world.d - world.b * world.c == 0.f) return false;
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size& s = getContentSize();
     return Rect(0.f, 0.f, s.width, s.height).contains(local);
