@@ -66,8 +66,8 @@ struct CompileInfo {
 // refused when a pair still shares more than the hard limit.
 inline constexpr double kIconWidth = 60.0;
 inline constexpr double kIconHeight = 70.0;
-inline constexpr double kIconOverlapTarget = 0.20;
-inline constexpr double kIconOverlapLimit = 0.35;
+inline constexpr double kIconOverlapTarget = 0.10;
+inline constexpr double kIconOverlapLimit = 0.20;
 // A castle right on the shore may fall on a sea pixel of the coarse mask; its
 // icon is moved inland by at most this many map pixels.
 inline constexpr double kShoreSnap = 40.0;
