@@ -140,6 +140,8 @@ TEST(LayoutLoader, ViewsHoldContentItemsAndPages) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getParent(), view->getInnerContainer());
     EXPECT_EQ(view->getChildByName("CastleMap"), map);
+    // Also when the code holds the view as a plain node.
+    EXPECT_EQ(static_cast<Node*>(view)->getChildByName("CastleMap"), map);
     EXPECT_EQ(view->getInnerContainerSize(), eng::Size(6400, 3600));
     EXPECT_FALSE(view->isScrollBarEnabled());
 

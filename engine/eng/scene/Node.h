@@ -46,7 +46,8 @@ public:
     // Null when the index is out of range.
     Node* getChildAt(std::size_t index) const;
     // The first direct child with this name, in child order; never searches deeper.
-    Node* getChildByName(const std::string& name) const;
+    // Virtual so that scroll, list and page views answer from their content.
+    virtual Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
 
     void setName(const std::string& name) { name_ = name; }

@@ -9,6 +9,7 @@
 #include "eng/input/Keys.h"
 #include "eng/input/TouchDispatcher.h"
 #include "eng/layout/NodePath.h"
+#include "eng/nodes/Label.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Host.h"
 #include "eng/platform/Settings.h"
@@ -291,7 +292,8 @@ std::string Driver::text(std::string_view path) {
     Node* n = findOrFail(path, "text");
     if (auto* t = dynamic_cast<Text*>(n)) return t->getString();
     if (auto* b = dynamic_cast<Button*>(n)) return b->getTitleText();
-    if (n) fail("text " + std::string(path) + ": not a Text or Button");
+    if (auto* l = dynamic_cast<Label*>(n)) return l->getString();
+    if (n) fail("text " + std::string(path) + ": not a Text, Label or Button");
     return {};
 }
 
@@ -317,6 +319,8 @@ Color4B Driver::textColor(std::string_view path) {
     Node* n = findOrFail(path, "textColor");
     if (auto* t = dynamic_cast<Text*>(n)) return t->getTextColor();
     if (auto* b = dynamic_cast<Button*>(n)) return b->getTitleColor();
+    if (auto* l = dynamic_cast<Label*>(n)) return l->getTextColor();
+    if (n) fail("textColor " + std::string(path) + ": not a Text, Label or Button");
     return {0, 0, 0, 0};
 }
 

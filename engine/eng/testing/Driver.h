@@ -93,7 +93,7 @@ public:
     void foreground();
 
     // --- reading state ---------------------------------------------------
-    // Text string, or a button's title.
+    // The string of a Text or Label, or a button's title.
     std::string text(std::string_view path);
     // It and all its ancestors visible and a displayed opacity above 0.
     bool shown(std::string_view path);

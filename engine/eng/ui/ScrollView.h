@@ -39,7 +39,7 @@ public:
     void setContentSize(const Size& size) override;
 
     // The first child of the inner container with this name.
-    Node* getChildByName(const std::string& name) const;
+    Node* getChildByName(const std::string& name) const override;
 
     void jumpToPercentHorizontal(float percent);
     void jumpToPercentVertical(float percent);
