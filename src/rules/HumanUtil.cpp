@@ -15,8 +15,7 @@ namespace Zandrel::Vantora::Human {
 
 namespace {
 
-// Persons of this type are left out of the neighbouring officers and draw no
-// stipend.
+// Persons of this type are left out of the neighbouring officers.
 constexpr int kTypeExempt = 1;
 // A group total at or above this counts as out of reach.
 constexpr int kUnreachable = 999;
@@ -173,16 +172,15 @@ int HumanUtil::getGunshiCount(DatabasePipe* pipe, int nationID) {
 }
 
 int HumanUtil::getOfficialPayTotal(DatabasePipe* pipe, int nationID) {
-    // Every servant whom the yearly payment pays counts, whatever his age (the
-    // payment itself asks no age): the enabled servants who are neither a head
-    // nor a head's child and not of type 1. The computer's recruiting budget
-    // is its income less this total, so it must be what it really pays.
+    // The enabled servants of the nation who are neither a head nor a head's
+    // child, whatever their age: the yearly payment asks no age either, and
+    // the computer's recruiting budget is its income less this total. The
+    // person's type is not asked here.
     Nation::NationDatabase* nations = pipe->getNationDatabase();
     int total = 0;
     forEachHuman(pipe->getHumanDatabase(), [&](Human* human) {
         if (human->getMasterID() != nationID || !human->isEnableHuman()) return;
         if (nations->isHead(human->getHumanID()) || nations->isHead(human->getParentID())) return;
-        if (static_cast<int>(human->getType()) == kTypeExempt) return;
         total += human->getOfficialPay();
     });
     return total;

@@ -96,6 +96,25 @@ TEST(Economy, MineIncomeCountsEveryCastleInTheProvince) {
     EXPECT_EQ(NationUtil::getMoney(world.attribute.get(), world.pipe.get(), 3), 0);
 }
 
+TEST(Economy, PlayerIncomeIsScaledCastleByCastleAndMineByMine) {
+    // Two castles of income 10 in a province of mine 46 (int(46 x 0.22) =
+    // 10 a castle) at difficulty 1: each term becomes int(10 x 1.65) = 16,
+    // so 32 for the castles and 32 for the mines; scaling the sums would
+    // give 33 each.
+    RulesWorld world;
+    world.addNation(1, 0, "Player");
+    world.setPlayer(1, 1);
+    world.addCountry(1, 46);
+    for (int id : {10, 11})
+        world.addCastle(id, 1, 1)->setApprovalRate(18);
+
+    EXPECT_EQ(NationUtil::getIncomeCastleTotal(world.attribute.get(), world.castles(),
+                                               world.nations(), 1),
+              32);
+    EXPECT_EQ(NationUtil::getIncomeMineTotal(world.attribute.get(), world.pipe.get(), 1), 32);
+    EXPECT_EQ(NationUtil::getMoney(world.attribute.get(), world.pipe.get(), 1), 64);
+}
+
 TEST(Economy, AddMoneyPaysFirstThenMinesRunDown) {
     RulesWorld world;
     Nation::Nation* rich = world.addNation(1, 0, "Rich", 0, 99990);

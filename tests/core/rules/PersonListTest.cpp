@@ -152,10 +152,11 @@ TEST_F(PersonListTest, PostCounts) {
     EXPECT_EQ(HumanUtil::getGunshiCount(world.pipe.get(), 3), 0);
 }
 
-TEST_F(PersonListTest, OfficialPayTotalIsWhatTheYearlyPaymentPays) {
-    // Every paid servant counts whatever his age (the 15-year-old's 20 too);
-    // not the head, a head's child, type 1 or the dead.
-    EXPECT_EQ(HumanUtil::getOfficialPayTotal(world.pipe.get(), 1), 60);
+TEST_F(PersonListTest, OfficialPayTotalCountsEveryAgeAndEveryType) {
+    // Every enabled servant counts whatever his age (the 15-year-old's 20
+    // too) and whatever his type (the type-1 servant's 7 too): 10 + 20 + 30
+    // + 7. Not the head, a head's child or the dead.
+    EXPECT_EQ(HumanUtil::getOfficialPayTotal(world.pipe.get(), 1), 67);
 }
 
 Human::Human makePerson(int equip, int soldiers, int power, int age = 45) {

@@ -66,6 +66,19 @@ TEST_F(SuccessionTest, FirstPassDrawsAmongHeadsChildrenAndRenamesWithTheTemplate
     EXPECT_EQ(RulesWorld::draws(), (std::vector<int>{2}));
 }
 
+TEST_F(SuccessionTest, FirstPassAsksNoType) {
+    // Only the second pass leaves out persons of type 1; a head's child of
+    // type 1 succeeds in the first pass, under the template name.
+    person(1, 1, "Shibata");
+    Human::Human* ward = person(2, 1, "Takeda", 200);
+    ward->setType(static_cast<Human::HumanType>(1));
+
+    EXPECT_EQ(NationUtil::nextHead(world.pipe.get(), 100), ward);
+    EXPECT_EQ(nation->getHeadID(), 2);
+    EXPECT_EQ(nation->getName(), "House Takeda");
+    EXPECT_EQ(RulesWorld::draws(), (std::vector<int>{1}));
+}
+
 TEST_F(SuccessionTest, SuccessorOfTheSameFamilyKeepsTheName) {
     Human::Human* son = person(1, 1, "Oda", 100);
     EXPECT_EQ(NationUtil::nextHead(world.pipe.get(), 100), son);
