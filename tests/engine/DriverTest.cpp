@@ -12,6 +12,7 @@
 #include "eng/audio/Audio.h"
 #include "eng/input/Keys.h"
 #include "eng/layout/LayoutLoader.h"
+#include "eng/layout/NodePath.h"
 #include "eng/platform/Host.h"
 #include "eng/render/Renderer.h"
 #include "eng/scene/Layer.h"
@@ -161,6 +162,71 @@ TEST(Driver, KeysHostSettingsAndScreenshot) {
     // The first row of the list is where the layout put it, in its colour.
     const eng::Color4B row = eng::App::instance().renderer()->pixelAt(300, 350);
     EXPECT_EQ(row, eng::Color4B(200, 60, 60, 255));
+}
+
+}  // namespace
+
+namespace {
+
+class HookApp : public eng::AppHandler {
+public:
+    std::vector<std::string> hooks;
+    eng::Scene* next = nullptr;
+
+    bool applicationDidFinishLaunching() override {
+        eng::Scene* scene = eng::Scene::create();
+        eng::Layer* layer = eng::Layer::create();
+        scene->addChild(layer);
+        eng::Node* root = eng::LayoutLoader::instance().loadUIFromText(kScreen, "Scene/Screen.lyb");
+        if (!root) return false;
+        layer->addChild(root);
+        eng::App::instance().runScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {
+        hooks.push_back("background");
+        eng::App::instance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        hooks.push_back("foreground");
+        eng::App::instance().startAnimation();
+    }
+};
+
+TEST(Driver, StepsTimeAndPassesHooksAndRefusesTapsDuringAFade) {
+    Driver d;
+    HookApp game;
+    ASSERT_TRUE(d.launch(game));
+    d.frames(1);
+    const auto start = d.frameIndex();
+    d.seconds(0.3);
+    EXPECT_EQ(d.frameIndex() - start, 9);
+    int ticks = 0;
+    EXPECT_TRUE(d.until([&] { return ++ticks == 4; }, 10));
+    EXPECT_FALSE(d.until([] { return false; }, 3));
+    EXPECT_EQ(d.lastError(), "until: condition not met after 3 frames");
+
+    d.background();
+    d.foreground();
+    EXPECT_EQ(game.hooks, (std::vector<std::string>{"background", "foreground"}));
+
+    // Through a fade the running scene is "Fade" and taps are refused.
+    eng::Scene* other = eng::Scene::create();
+    eng::Layer* layer = eng::Layer::create();
+    other->addChild(layer);
+    layer->addChild(eng::LayoutLoader::instance().loadUIFromText(kScreen, "Scene/Screen.lyb"));
+    eng::App::instance().replaceScene(other, true);
+    d.frames(1);
+    EXPECT_EQ(d.runningSceneName(), "Fade");
+    EXPECT_FALSE(d.tap("/Fade"));
+    eng::Node* go = eng::findNodeByPath(layer, "#0/Go");
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(d.tap(go));
+    EXPECT_EQ(d.lastError(),
+              "tap (not in the running scene) #1/#0/Go: a scene transition is running");
+    d.seconds(0.7);
+    EXPECT_NE(d.runningSceneName(), "Fade");
+    EXPECT_TRUE(d.tap("~/Go")) << d.lastError();
 }
 
 }  // namespace

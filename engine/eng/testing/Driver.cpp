@@ -166,7 +166,10 @@ std::string Driver::pathOf(const Node* node) {
         const std::string p = pathBetween(scene, node);
         if (!p.empty()) return "/" + p;
     }
-    return "(detached " + node->getName() + ")";
+    const Node* top = node;
+    while (top->getParent())
+        top = top->getParent();
+    return "(not in the running scene) " + (top == node ? node->getName() : pathBetween(top, node));
 }
 
 Widget* Driver::receiverAt(Vec2 designPoint) {
@@ -175,6 +178,9 @@ Widget* Driver::receiverAt(Vec2 designPoint) {
 
 bool Driver::aimAt(Node* node, Vec2 local, const std::string& what, Vec2& point) {
     if (!node) return false;
+    // The application drops input while a scene fade runs.
+    if (app().isInTransition())
+        return fail(what + " " + pathOf(node) + ": a scene transition is running");
     if (std::isnan(local.x) || std::isnan(local.y)) {
         const Size& s = node->getContentSize();
         local = {s.width / 2.f, s.height / 2.f};
