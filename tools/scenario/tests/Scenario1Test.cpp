@@ -15,7 +15,9 @@ namespace {
 constexpr int kMinNations = 60;
 constexpr std::size_t kProvinces = 68;
 constexpr std::size_t kMinCastles = 150;
-constexpr std::size_t kMinPersons = 400;
+constexpr std::size_t kMinPersons = 600;
+// Sons of heads who are children at the start and join their fathers later.
+constexpr int kMinHeirsToCome = 20;
 constexpr int kMinMasterless = 50;
 
 class Scenario1 : public ::testing::Test {
@@ -84,6 +86,23 @@ TEST_F(Scenario1, HoldsTheWorldOfTheStartingYear) {
         std::any_of(file.nations.begin(), file.nations.end(),
                     [](const NationRecord& n) { return n.nationID == kFirstChoiceNationID; });
     EXPECT_TRUE(hasFirstChoice);
+}
+
+TEST_F(Scenario1, SonsOfHeadsComeOfAgeInLaterYears) {
+    std::set<int> heads;
+    for (const auto& n : file.nations)
+        heads.insert(n.headID);
+    const int begin = file.header.beginYear;
+    const int end = file.header.endYear;
+    int heirs = 0;
+    for (const auto& p : file.persons) {
+        // A child at the start who turns 16 before the scenario ends.
+        if (heads.count(p.parentID) && begin - p.born <= 15 && p.born + 16 <= end &&
+            p.death > p.born + 16 && !heads.count(p.humanID)) {
+            ++heirs;
+        }
+    }
+    EXPECT_GE(heirs, kMinHeirsToCome);
 }
 
 TEST_F(Scenario1, EveryReferenceResolves) {
