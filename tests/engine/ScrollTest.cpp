@@ -228,6 +228,30 @@ TEST(ListViewLayout, StacksItemsTopDown) {
     }
 }
 
+// Horizontal lists run left to right; gravity places items across.
+TEST(ListViewLayout, HorizontalListsAndGravity) {
+    struct Case {
+        eng::ListGravity gravity;
+        float y;  // centre of a 20-high item in a 100-high view
+    };
+    const Case cases[] = {{eng::ListGravity::Top, 90},
+                          {eng::ListGravity::Center, 50},
+                          {eng::ListGravity::Bottom, 10}};
+    for (const Case& c : cases) {
+        eng::RefPtr<eng::ListView> list = eng::ListView::create();
+        list->setDirection(eng::ScrollDirection::Horizontal);
+        list->setContentSize({100, 100});
+        list->setItemsMargin(10);
+        list->setGravity(c.gravity);
+        Widget* a = row(list.get(), "a", {50, 20}, nullptr);
+        Widget* b = row(list.get(), "b", {80, 20}, nullptr);
+        EXPECT_FLOAT_EQ(a->getPositionX(), 25.f);
+        EXPECT_FLOAT_EQ(b->getPositionX(), 100.f);
+        EXPECT_FLOAT_EQ(a->getPositionY(), c.y);
+        EXPECT_FLOAT_EQ(list->getInnerContainerSize().width, 140.f);
+    }
+}
+
 TEST(ListViewLayout, InsertAppendWhileScrolledAndRemoveAll) {
     eng::RefPtr<eng::ListView> list = eng::ListView::create();
     list->setContentSize({100, 64});

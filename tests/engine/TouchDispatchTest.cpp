@@ -139,6 +139,14 @@ TEST(TouchDispatch, ClippedChildOutsideTheViewTakesNothing) {
     touch(TouchPhase::Began, {50, 325}, stage.root());
     touch(TouchPhase::Ended, {50, 325}, stage.root());
     EXPECT_EQ(log.joined(), "below:B below:E");
+
+    // Lifted on the part of a row that the view cuts off: not a tap.
+    log.events.clear();
+    view->setInnerContainerPosition({0, -260});  // the row starts at 40 in a 0..100 view
+    row->setContentSize({100, 150});             // 40..190: its upper part is cut off
+    touch(TouchPhase::Began, {50, 60}, stage.root());
+    touch(TouchPhase::Ended, {50, 150}, stage.root());
+    EXPECT_EQ(log.joined(), "row:B row:C");
 }
 
 TEST(TouchDispatch, HandlerMayRemoveItsWidgetOrItsDialog) {

@@ -76,6 +76,12 @@ TEST(Widgets, TextAndButtonTitleKeepTheirStrings) {
     text->setString("とても長い文章がここに入ります");
     EXPECT_EQ(text->getContentSize(), eng::Size(120, 80));  // the area stays
     EXPECT_EQ(text->getString(), "とても長い文章がここに入ります");
+    // A box without a height grows with the wrapped lines.
+    text->setTextAreaSize({120, 0});
+    const float twoLines = text->getContentSize().height;
+    text->setString("とても長い文章がここに入りますとても長い文章がここに入ります");
+    EXPECT_FLOAT_EQ(text->getContentSize().width, 120.f);
+    EXPECT_GT(text->getContentSize().height, twoLines);
 
     eng::RefPtr<eng::Button> button = eng::Button::create();
     button->setContentSize({260, 96});

@@ -42,6 +42,15 @@ int depthOf(const Node* node) {
     return d;
 }
 
+// Whether the point lies inside every clipping widget above `node`.
+bool insideClips(const Node* node, Vec2 point) {
+    for (const Node* p = node->getParent(); p; p = p->getParent()) {
+        const auto* w = dynamic_cast<const Widget*>(p);
+        if (w && w->clipsChildren() && !w->hitTest(point)) return false;
+    }
+    return true;
+}
+
 Widget* parentWidget(const Node* node) {
     for (Node* p = node->getParent(); p; p = p->getParent())
         if (auto* w = dynamic_cast<Widget*>(p)) return w;
@@ -206,7 +215,7 @@ void TouchDispatcher::ended(TouchState& t, Vec2 point) {
     if (t.owner && attached(t.owner.get(), root)) t.owner->dragEnded(point);
     for (const RefPtr<Widget>& r : t.recipients) {
         if (!attached(r.get(), root)) continue;
-        if (r->hitTest(point) && r->isVisible() && r->isEnabled())
+        if (r->hitTest(point) && insideClips(r.get(), point) && r->isVisible() && r->isEnabled())
             r->touchEnded(point);
         else
             r->touchCancelled();

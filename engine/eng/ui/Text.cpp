@@ -40,11 +40,14 @@ void Text::setTextAreaSize(const Size& size) {
 }
 
 void Text::updateSize() {
-    if (hasArea()) {
+    if (area_.width > 0.f && area_.height > 0.f) {
         setContentSize(area_);
         return;
     }
-    setContentSize(Font::instance().measure(text_, fontSize_));
+    // A box with one side zero follows the text along that side.
+    const Size measured = Font::instance().measure(text_, fontSize_, area_.width);
+    setContentSize({area_.width > 0.f ? area_.width : measured.width,
+                    area_.height > 0.f ? area_.height : measured.height});
 }
 
 void Text::draw(Renderer& renderer, const Affine& world) {

@@ -24,7 +24,8 @@ public:
     float getFontSize() const { return fontSize_; }
     void setTextColor(Color4B color) { textColor_ = color; }
     Color4B getTextColor() const { return textColor_; }
-    // A zero size returns to a size that follows the text.
+    // A zero size returns to a size that follows the text; a zero height
+    // follows the wrapped text's height.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return area_; }
     void setTextHorizontalAlignment(HAlign align) { hAlign_ = align; }
