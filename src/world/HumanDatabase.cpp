@@ -49,10 +49,12 @@ bool HumanDatabase::isAgingStart(Human* human, int year) const {
     return human && year >= human->getBorn() + 40;
 }
 
-// The person's own record decides; with unique IDs this is the same as
-// looking the person up again by its ID.
+// In play by the person's own state; adult by looking the person up again by
+// its ID, in its own year. When IDs repeat (a save file may hold such a
+// list), the first person with the ID decides whether every person of that ID
+// is adult.
 bool HumanDatabase::isCountable(const Human* h) const {
-    return h->isEnableHuman() && h->getNowYear() >= h->getBorn() + 16;
+    return h->isEnableHuman() && isAdult(h->getHumanID(), h->getNowYear());
 }
 
 int HumanDatabase::getRouninnCountByCastleID(int castleID) const {

@@ -71,7 +71,7 @@ protected:
     ~HumanDatabase() override = default;
 
 private:
-    // In play and adult by its own year, the test of every count.
+    // In play, and adult by its own ID and year: the test of every count.
     bool isCountable(const Human* human) const;
 
     RecordList<Human> humans;

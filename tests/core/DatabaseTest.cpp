@@ -154,6 +154,48 @@ TEST(DatabaseCounts, PersonCounts) {
     EXPECT_EQ(humans->getMaxID(), 10);
 }
 
+TEST(DatabaseCounts, AdulthoodIsLookedUpByID) {
+    using Human::HumanStatus;
+    TestSupport::openTestLanguage();
+    // Year 1560. The person counted serves nation 2 at castle 9 in faction 6,
+    // holds target castle 4 and leads 10 soldiers. Another person, listed
+    // first, serves nation 3 elsewhere; when it has the same ID, its birth
+    // year decides whether the counted person is adult.
+    struct Case {
+        int firstID, firstBorn, born;
+        bool counted;
+    };
+    const Case cases[] = {
+        {5, 1500, 1550, true},   // the first person of ID 5 is adult
+        {5, 1550, 1500, false},  // the first person of ID 5 is 10
+        {6, 1500, 1550, false},  // its own record: 10 years old
+        {6, 1550, 1500, true},   // its own record: 60 years old
+    };
+    for (const Case& c : cases) {
+        auto humans = makeOwned<Human::HumanDatabase>();
+        Human::Human* other = human(c.firstID, 3, c.firstBorn, 1560, HumanStatus::Normal);
+        other->setCastleID(8);
+        other->setFactionID(7);
+        other->setMilitaryPower(1000);
+        humans->add(other);
+        Human::Human* h = human(5, 2, c.born, 1560, HumanStatus::Normal);
+        h->setCastleID(9);
+        h->setFactionID(6);
+        h->setMilitaryPower(10);
+        h->setToCastleID(4);
+        humans->add(h);
+        SCOPED_TRACE(testing::Message() << "first ID " << c.firstID << " born " << c.firstBorn
+                                        << ", counted born " << c.born);
+        const int n = c.counted ? 1 : 0;
+        EXPECT_EQ(humans->getCountByNationID(2), n);
+        EXPECT_EQ(humans->getCountMilitaryPowerByCastleID(9), 10 * n);
+        EXPECT_EQ(humans->getCountMilitaryPowerByNationID(2), 10 * n);
+        EXPECT_EQ(humans->getCountMilitaryPowerByFactionID(6), 10 * n);
+        EXPECT_EQ(humans->getCountByToCastleID(2, 4), n);
+        EXPECT_EQ(humans->getCountByFactionID(6), n);
+    }
+}
+
 TEST(DatabaseNames, NamesByValueWithinTheLists) {
     TestSupport::openTestLanguage();
     auto humans = makeOwned<Human::HumanDatabase>();
