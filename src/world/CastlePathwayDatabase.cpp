@@ -94,11 +94,13 @@ int CastlePathwayDatabase::generateCost(Castle::CastleDatabase* castles, int sta
             if (!u || !v) continue;
             if (u->getNationID() != nation || v->getNationID() != nation) continue;
             if (!u->getSrc()) continue;
-            const int c = u->getTotalCost() + road->getCost();
+            // Summed wide: a road of any cost a file can hold is simply
+            // beyond the limit.
+            const long long c = static_cast<long long>(u->getTotalCost()) + road->getCost();
             if (c > kCostLimit) continue;
             if (!v->getSrc() || c < v->getTotalCost()) {
                 v->setSrc(u);
-                v->setTotalCost(c);
+                v->setTotalCost(static_cast<int>(c));
                 changed = true;
             }
         }

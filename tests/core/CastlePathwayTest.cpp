@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct Map {
 };
 
 constexpr int A = 1, B = 2, C = 3, D = 4;
+constexpr int kLargestCost = std::numeric_limits<int>::max();
 
 TEST(GenerateCost, CheapestWayWithinOneNationUpToTen) {
     struct Case {
@@ -80,6 +82,10 @@ TEST(GenerateCost, CheapestWayWithinOneNationUpToTen) {
         // Reached by the reverse half of a pass, then improved.
         {{{C, B, 4}, {B, A, 4}, {A, C, 9}}, {}, A, C, 8},
         {{{A, B, 4}, {B, C, 4}, {C, D, 1}, {A, D, 2}}, {}, A, C, 3},
+        // A road of the largest cost a file can hold is beyond the limit and
+        // changes no other way.
+        {{{A, B, 1}, {B, C, kLargestCost}}, {}, A, C, 0},
+        {{{A, B, 1}, {B, C, kLargestCost}}, {}, A, B, 1},
     };
     for (const Case& c : cases) {
         Map map(c.roads, c.others);
