@@ -89,6 +89,9 @@ std::string Utility::formatList(const std::string& templ, const FormatArg* args,
         }
         ++i;
     }
+    // The finished text is a C string: a zero byte of the template ends it.
+    const std::size_t end = out.find('\0');
+    if (end != std::string::npos) out.resize(end);
     return out;
 }
 

@@ -14,13 +14,15 @@ class Scene;
 
 namespace Zandrel::Util {
 
-// One argument of Utility::format: a whole number or a text.
+// One argument of Utility::format: a whole number or a text. "%d" shows an
+// int, so a wider or unsigned number is taken as the int it converts to
+// (0xFFFFFFFF shows as -1).
 class FormatArg {
 public:
     template <class T>
     requires(std::is_integral_v<T> || std::is_enum_v<T>)
         FormatArg(T value)  // NOLINT(google-explicit-constructor)
-        : isText_(false), number_(static_cast<long long>(value)) {}
+        : isText_(false), number_(static_cast<int>(value)) {}
     FormatArg(const char* text)  // NOLINT(google-explicit-constructor)
         : isText_(true), text_(text ? text : "") {}
     FormatArg(const std::string& text)  // NOLINT(google-explicit-constructor)
@@ -32,7 +34,7 @@ public:
 
 private:
     bool isText_;
-    long long number_ = 0;
+    int number_ = 0;
     std::string_view text_;
 };
 
@@ -52,7 +54,7 @@ public:
     // Fills "%d" and "%s" in order. "%%" gives "%"; '%' followed by any other
     // byte keeps the '%' and drops the byte; a trailing '%' stays; a
     // placeholder without an argument gives nothing. The result grows as
-    // needed.
+    // needed and, like a C string, ends at its first zero byte.
     template <class... Args>
     static std::string format(const std::string& templ, const Args&... args) {
         const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};

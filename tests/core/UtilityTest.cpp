@@ -22,6 +22,11 @@ TEST(UtilityFormat, FillsPlaceholdersExactly) {
     EXPECT_EQ(Utility::format("%s-%d", "x", 5), "x-5");
     EXPECT_EQ(Utility::format("%d %%", 25), "25 %");
     EXPECT_EQ(Utility::format("%d", -2147483647 - 1), "-2147483648");
+    // "%d" shows an int: an unsigned "not found" position reads as -1.
+    EXPECT_EQ(Utility::format("%d", 0xFFFFFFFFu), "-1");
+    EXPECT_EQ(Utility::format("%d", static_cast<unsigned char>(200)), "200");
+    // The finished text is a C string: a zero byte in the template ends it.
+    EXPECT_EQ(Utility::format(std::string("a%d\0b%d", 7), 1, 2), "a1");
     EXPECT_EQ(Utility::format("\xe5\xb9\xb4%d\xe6\x9c\x88", 1560),
               "\xe5\xb9\xb4"
               "1560\xe6\x9c\x88");
