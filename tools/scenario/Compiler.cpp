@@ -556,6 +556,23 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
 
     // Nation heads.
     std::set<int> heads;
+    for (const NationRecord& n : data.nations)
+        heads.insert(n.headID);
+    // A head's son who is a child at the start joins his father's nation in
+    // the year he turns 16, provided he stands in a castle that has an owner.
+    for (std::size_t i = 0; i < data.persons.size(); ++i) {
+        const PersonRecord& p = data.persons[i];
+        if (heads.count(p.parentID) == 0 || heads.count(p.humanID) != 0) continue;
+        if (beginYear - p.born > 15) continue;
+        const CastleRecord* castle = castleAt(p.castleID);
+        if (castle != nullptr && castle->nationID == 0) {
+            RowReader r(tables.persons, *personRows[i], report);
+            r.setKey(std::to_string(p.humanID) + " " + p.familyName + p.firstName);
+            r.problem(
+                "a head's son who is a child at the start stands in a castle without owner "
+                "and would never join his father");
+        }
+    }
     for (std::size_t i = 0; i < data.nations.size(); ++i) {
         const NationRecord& n = data.nations[i];
         RowReader r(tables.nations, *nationRows[i], report);
@@ -565,7 +582,6 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
             r.problem("unknown head " + std::to_string(n.headID));
             continue;
         }
-        heads.insert(n.headID);
         if (head->born > beginYear) r.problem("the head is not yet born at the start");
         if (head->death <= beginYear) r.problem("the head is dead at the start");
         if (head->masterID != n.nationID) r.problem("the head does not serve the nation");

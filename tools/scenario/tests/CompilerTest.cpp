@@ -94,6 +94,10 @@ struct Fault {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class CompileRefuses : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(CompileRefuses, NamesTheTableTheRowAndTheProblem) {
@@ -181,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Testing::personRow(3, "oda", "kiyosu", 1550, 1600, "99");
               },
               {"persons.tsv:4", "unknown parent 99"}},
+        Fault{"heir_in_a_castle_without_owner",
+              [](Sources& s) {
+                  replaceIn(s, SourceFiles::castles, "\tchikuzen\toda\t", "\tchikuzen\t-\t");
+                  s[SourceFiles::persons] +=
+                      Testing::personRow(3, "oda", "tachibana", 1555, 1600, "1");
+              },
+              {"persons.tsv:4 (3 某某3): a head's son who is a child at the start stands in a "
+               "castle without owner"}},
         Fault{"castle_unreachable_on_its_island",
               [](Sources& s) { replaceIn(s, SourceFiles::roads, "kiyosu\tsunpu\t4\tland\n", ""); },
               {"castles.tsv:3 (sunpu): no road on honshu joins it to kiyosu",

@@ -14,6 +14,10 @@ struct TableCase {
     const char* errorPart;
 };
 
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TableParse : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TableParse, ReadsRowsOrExplains) {
