@@ -25,7 +25,8 @@ TEST(Color, ModulateMultipliesChannels) {
         {{255, 255, 0}, {255, 0, 0}, {255, 0, 0}},        // yellow over red stays red
         {{255, 255, 255, 128}, {10, 20, 30, 255}, {10, 20, 30, 128}},
     };
-    for (const auto& c : cases) EXPECT_EQ(eng::modulate(c.tint, c.text), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(eng::modulate(c.tint, c.text), c.expected);
 }
 
 TEST(Rect, IntersectionOfDisjointRectsIsEmpty) {
@@ -34,6 +35,20 @@ TEST(Rect, IntersectionOfDisjointRectsIsEmpty) {
     EXPECT_FALSE(a.intersects(b));
     EXPECT_EQ(a.intersection(b).size, eng::Size(0, 0));
     EXPECT_EQ(a.intersection({5, 5, 10, 10}), eng::Rect(5, 5, 5, 5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Affine, RectBoundsCoverEveryCornerAfterRotation) {
+    // A quarter turn about the origin maps (x, y) to (y, -x).
+    const eng::Affine quarter{0.f, -1.f, 1.f, 0.f, 0.f, 0.f};
+    const eng::Rect r = quarter.applyToRect({10.f, 20.f, 30.f, 40.f});
+    EXPECT_NEAR(r.minX(), 20.f, 1e-5f);
+    EXPECT_NEAR(r.maxX(), 60.f, 1e-5f);
+    EXPECT_NEAR(r.minY(), -40.f, 1e-5f);
+    EXPECT_NEAR(r.maxY(), -10.f, 1e-5f);
 }
 
 }  // namespace

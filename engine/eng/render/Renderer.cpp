@@ -21,20 +21,6 @@ SDL_Color sdlColor(Color4B c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
 
-Rect boundsOf(const Affine& world, const Rect& local) {
-    const std::array<Vec2, 4> corners = {
-        world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
-        world.apply({local.maxX(), local.maxY()}), world.apply({local.minX(), local.maxY()})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& p : corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
@@ -525,7 +511,7 @@ void Renderer::applyClip() {
 }
 
 void Renderer::pushClip(const Affine& world, const Rect& local) {
-    Rect r = boundsOf(world, local);
+    Rect r = world.applyToRect(local);
     r = r.intersection(currentClip());
     clips_.push_back(r);
     applyClip();

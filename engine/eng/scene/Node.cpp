@@ -219,18 +219,7 @@ Vec2 Node::convertToWorldSpace(Vec2 localPoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    const Affine m = nodeToParentTransform();
-    const Vec2 corners[4] = {m.apply({0.f, 0.f}), m.apply({contentSize_.width, 0.f}),
-                             m.apply({0.f, contentSize_.height}),
-                             m.apply({contentSize_.width, contentSize_.height})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& p : corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return nodeToParentTransform().applyToRect({0.f, 0.f, contentSize_.width, contentSize_.height});
 }
 
 // --- look --------------------------------------------------------------------
