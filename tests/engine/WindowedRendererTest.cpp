@@ -69,3 +69,48 @@ TEST_F(WindowedRenderer, ReadsTheFrameBackInDesignCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Puts an environment variable back as it was when the guard goes.
+class EnvGuard {
+public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) saved_ = v, had_ = true;
+    }
+    ~EnvGuard() {
+        if (had_)
+            setenv(name_, saved_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+private:
+    const char* name_;
+    std::string saved_;
+    bool had_ = false;
+};
+
+// Without any display SDL would fall back to its off-screen driver and the
+// game would run in a window nobody can see; a windowed start must fail
+// instead, so the player gets a message.
+TEST(WindowedRendererWithoutDisplay, RefusesTheInvisibleFallbackDriver) {
+    EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started by another test";
+    std::unique_ptr<eng::Renderer> r = eng::Renderer::createWindowed("test");
+    if (r) {
+        // A console driver that really shows a picture (for example KMS/DRM).
+        const std::string picked = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        EXPECT_NE(picked, "offscreen");
+        EXPECT_NE(picked, "dummy");
+    } else {
+        EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "a failed start must not leave video running";
+    }
+}
+
+}  // namespace

@@ -51,6 +51,17 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
         }
         r->ownsVideo_ = true;
     }
+    // Without a display SDL falls back to a driver that draws nowhere; a
+    // window nobody can see would leave the game running unseen. Those
+    // drivers are only for callers that ask for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && *asked)) {
+        std::fprintf(stderr,
+                     "eng: no display found (set DISPLAY or WAYLAND_DISPLAY to run in a window)\n");
+        return nullptr;
+    }
     // Start at the largest 16:9 size that fits the usable screen area.
     int w = kDesignWidth / 2;
     int h = kDesignHeight / 2;
