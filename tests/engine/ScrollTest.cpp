@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "eng/action/IntervalActions.h"
 #include "eng/input/TouchDispatcher.h"
 #include "eng/ui/ListView.h"
 #include "eng/ui/PageView.h"
@@ -195,6 +197,62 @@ TEST(ScrollAndPage, ZoomAndBackRestoresSizeAndScale) {
     // The inner container never gets smaller than the view.
     view->setInnerContainerSize({100, 100});
     EXPECT_EQ(view->getInnerContainerSize(), eng::Size(1920, 1080));
+}
+
+// Emptying a view by the plain node calls takes its content away and leaves
+// the view working: its inner container stays, with or without cleanup.
+TEST(ScrollAndPage, EmptyingAViewKeepsItsInnerContainer) {
+    struct Case {
+        const char* what;
+        std::function<eng::ScrollView*()> make;
+        std::function<std::size_t(eng::ScrollView*)> count;  // items, pages or content
+        std::function<void(eng::ScrollView*)> empty;
+        bool actionsKept;
+    };
+    auto scroll = [] { return eng::ScrollView::create(); };
+    auto list = []() -> eng::ScrollView* { return eng::ListView::create(); };
+    auto pages = []() -> eng::ScrollView* { return eng::PageView::create(); };
+    auto content = [](eng::ScrollView* v) { return v->getInnerContainer()->getChildrenCount(); };
+    auto items = [](eng::ScrollView* v) { return static_cast<eng::ListView*>(v)->getItemCount(); };
+    auto pageCount = [](eng::ScrollView* v) {
+        return static_cast<eng::PageView*>(v)->getPageCount();
+    };
+    auto all = [](eng::ScrollView* v) { v->removeAllChildren(); };
+    auto keep = [](eng::ScrollView* v) { v->removeAllChildrenWithCleanup(false); };
+    auto drop = [](eng::ScrollView* v) { v->removeAllChildrenWithCleanup(true); };
+    const Case cases[] = {
+        {"scroll view, all children", scroll, content, all, false},
+        {"scroll view, without cleanup", scroll, content, keep, true},
+        {"scroll view, with cleanup", scroll, content, drop, false},
+        {"list view, all children", list, items, all, false},
+        {"list view, without cleanup", list, items, keep, true},
+        {"list view, with cleanup", list, items, drop, false},
+        {"page view, all children", pages, pageCount, all, false},
+        {"page view, without cleanup", pages, pageCount, keep, true},
+        {"page view, with cleanup", pages, pageCount, drop, false},
+    };
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        eng::ScrollView* view = c.make();
+        view->setContentSize({100, 100});
+        stage.root()->addChild(view);
+        eng::Node* inner = view->getInnerContainer();
+        eng::RefPtr<Widget> old = row(view, "old", {100, 60}, nullptr);
+        row(view, "other", {100, 60}, nullptr);
+        old->runAction(eng::Delay::create(1.f));
+
+        c.empty(view);
+        EXPECT_EQ(old->getParent(), nullptr) << c.what;
+        EXPECT_EQ(c.count(view), 0u) << c.what;
+        EXPECT_EQ(old->getNumberOfRunningActions(), c.actionsKept ? 1u : 0u) << c.what;
+        ASSERT_EQ(view->getInnerContainer(), inner) << c.what;
+        ASSERT_EQ(inner->getParent(), view) << c.what;
+
+        Widget* fresh = row(view, "fresh", {100, 60}, nullptr);
+        EXPECT_EQ(fresh->getParent(), inner) << c.what;
+        EXPECT_EQ(view->getChildByName("fresh"), fresh) << c.what;
+        EXPECT_EQ(c.count(view), 1u) << c.what;
+    }
 }
 
 // Item heights, margin and view height give each item's y and the inner

@@ -37,8 +37,10 @@ public:
     // and resume when the node is added to a running scene again.
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
+    // Both end in removeAllChildrenWithCleanup; containers that keep their
+    // children elsewhere override that one.
     virtual void removeAllChildren();
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
 
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const { return children_; }

@@ -24,9 +24,9 @@ public:
         Node::removeChild(child, cleanup);
         if (owner) owner->onContentRemoved(child);
     }
-    void removeAllChildren() override {
+    void removeAllChildrenWithCleanup(bool cleanup) override {
         while (!getChildren().empty())
-            removeChild(getChildren().back(), true);
+            removeChild(getChildren().back(), cleanup);
     }
 };
 
@@ -250,8 +250,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     Node::removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren() {
-    inner_->removeAllChildren();
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    inner_->removeAllChildrenWithCleanup(cleanup);
 }
 
 void ScrollView::onContentRemoved(Node*) {}

@@ -92,7 +92,8 @@ protected:
 
 public:
     void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildren() override;
+    // Empties the inner container; the view keeps it.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     // Called after a child of the inner container went away, however it was
     // removed.
     virtual void onContentRemoved(Node* child);
