@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,6 +12,7 @@
 #include "eng/nodes/Sprite.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/TextureCache.h"
+#include "eng/ui/Text.h"
 
 namespace {
 
@@ -222,16 +225,36 @@ TEST(LabelWithFont, TextColourTimesTint) {
         {{255, 255, 0}, {255, 0, 0, 255}, {255, 0, 0, 255}},        // red text stays red
         {{0, 255, 255}, {255, 255, 255, 255}, {0, 255, 255, 255}},
     };
-    for (const Case& c : cases) {
-        eng::RefPtr<eng::Node> row = eng::Node::create();
-        eng::Label* l = eng::Label::create("■", 300);
-        l->setTextColor(c.text);
-        l->setPosition(200, 200);
-        row->setColor(c.tint);
-        row->addChild(l);
-        r->beginFrame();
-        row->visit(*r, eng::Affine::identity());
-        EXPECT_TRUE(near(r->pixelAt(200, 200), c.expected));
+    // The system-font label and the layout's Text widget alike.
+    struct Kind {
+        const char* name;
+        std::function<eng::Node*(Color4B)> make;
+    };
+    const Kind kinds[] = {
+        {"Label",
+         [](Color4B text) {
+             eng::Label* l = eng::Label::create("■", 300);
+             l->setTextColor(text);
+             return l;
+         }},
+        {"Text",
+         [](Color4B text) {
+             eng::Text* t = eng::Text::create("■", 300);
+             t->setTextColor(text);
+             return t;
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            eng::RefPtr<eng::Node> row = eng::Node::create();
+            eng::Node* text = kind.make(c.text);
+            text->setPosition(200, 200);
+            row->setColor(c.tint);
+            row->addChild(text);
+            r->beginFrame();
+            row->visit(*r, eng::Affine::identity());
+            EXPECT_TRUE(near(r->pixelAt(200, 200), c.expected)) << kind.name;
+        }
     }
     eng::AutoreleasePool::instance().drain();
 }

@@ -151,6 +151,66 @@ TEST(ScrollAndPage, JumpCancelsARunningScroll) {
     EXPECT_FALSE(view->isAutoScrolling());
 }
 
+// No inertia and no bounce: a drag moves the content with the finger, stops
+// at the edges and stays where it was let go.
+TEST(ScrollAndPage, DragStopsAtTheEdgesAndWhereItIsLetGo) {
+    struct Case {
+        const char* what;
+        float startPercent;  // vertical, 0 = top
+        float dy;
+        float moved;
+    };
+    // Five 100-high rows in a 200-high view: 300 to scroll.
+    const Case cases[] = {
+        {"up from the top", 0, 40, 40},
+        {"down past the top edge", 0, -40, 0},
+        {"up past the bottom edge", 0, 1000, 300},
+        {"down from the bottom", 100, -70, -70},
+        {"up past the bottom edge from the bottom", 100, 40, 0},
+    };
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        eng::ListView* list = eng::ListView::create();
+        list->setContentSize({300, 200});
+        stage.root()->addChild(list);
+        for (int i = 0; i < 5; ++i)
+            row(list, "r" + std::to_string(i), {300, 100}, nullptr);
+        list->jumpToPercentVertical(c.startPercent);
+        const float before = list->getInnerContainerPosition().y;
+        drag(stage.root(), {150, 100}, {0, c.dy});
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y - before, c.moved) << c.what;
+        stage.step(60);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y - before, c.moved) << c.what;
+        EXPECT_FALSE(list->isAutoScrolling()) << c.what;
+    }
+}
+
+// An animated scroll reaches its target on the frame its length gives.
+TEST(ScrollAndPage, AnimatedScrollEndsOnItsFrame) {
+    struct Case {
+        float seconds;
+        bool attenuated;
+        int frames;
+    };
+    const Case cases[] = {{1.0f, true, 30}, {0.8f, true, 24}, {0.8f, false, 24}, {0.3f, true, 9}};
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        eng::ScrollView* view = eng::ScrollView::create();
+        view->setDirection(eng::ScrollDirection::Both);
+        view->setContentSize({1920, 1080});
+        view->setInnerContainerSize({4000, 3000});
+        stage.root()->addChild(view);
+        view->scrollToPercentBothDirection({55, 70}, c.seconds, c.attenuated);
+        const Vec2 target = view->positionForPercent({55, 70});
+        stage.step(c.frames - 1);
+        EXPECT_TRUE(view->isAutoScrolling()) << c.seconds;
+        EXPECT_NE(view->getInnerContainerPosition(), target) << c.seconds;
+        stage.step(1);
+        EXPECT_FALSE(view->isAutoScrolling()) << c.seconds;
+        EXPECT_EQ(view->getInnerContainerPosition(), target) << c.seconds;
+    }
+}
+
 TEST(ScrollAndPage, PercentAndPositionTable) {
     eng::RefPtr<eng::ScrollView> view = eng::ScrollView::create();
     view->setDirection(eng::ScrollDirection::Both);
