@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                 return Sequence::create({Delay::create(1.5f), FadeOut::create(0.5f), call(calls)});
             },
             {{45, 255, kAnyY, 0}, {59, 17, kAnyY, 0}, {60, 0, kAnyY, 1}}},
+        TimingCase{"BannerFadesInHoldsAndFadesOutOver150Frames",
+                   0,
+                   [](int& calls) {
+                       return Sequence::create({FadeIn::create(1.0f), Delay::create(3.0f),
+                                                FadeOut::create(1.0f), call(calls)});
+                   },
+                   {{10, 85, kAnyY, 0},
+                    {30, 255, kAnyY, 0},
+                    {120, 255, kAnyY, 0},
+                    {140, 85, kAnyY, 0},
+                    {149, kAny, kAnyY, 0},
+                    {150, 0, kAnyY, 1}}},
         TimingCase{"SpawnMovesAndFadesTogether",
                    255,
                    [](int& calls) {

@@ -28,7 +28,7 @@ TEST(Widgets, LoadingBarKeepsItsPercentWithinRange) {
         {150.f, 100.f},
         {-5.f, 0.f},
         {std::numeric_limits<float>::quiet_NaN(), 0.f},
-        {std::numeric_limits<float>::infinity(), 100.f},
+        {std::numeric_limits<float>::infinity(), 0.f},  // a rate over a zero maximum
         {-std::numeric_limits<float>::infinity(), 0.f},
         {33.3f, 33.3f},
     };

@@ -26,8 +26,8 @@ bool LoadingBar::init(const std::string& path, float percent) {
 }
 
 void LoadingBar::setPercent(float percent) {
-    // A rate over a zero maximum arrives as NaN or infinity.
-    if (std::isnan(percent)) percent = 0.f;
+    // A rate over a zero maximum arrives as NaN or infinity: an empty bar.
+    if (!std::isfinite(percent)) percent = 0.f;
     percent_ = std::clamp(percent, 0.f, 100.f);
 }
 

@@ -10,8 +10,8 @@ namespace eng {
 class Texture;
 
 // A bar filled to a percentage, from the left or from the right. The
-// percentage is kept within 0 and 100; NaN counts as 0. Without an image the
-// bar is a filled rectangle in its tint.
+// percentage is kept within 0 and 100; NaN and infinities count as 0. Without
+// an image the bar is a filled rectangle in its tint.
 class LoadingBar : public Widget {
 public:
     static LoadingBar* create(const std::string& path = "", float percent = 0.f);
