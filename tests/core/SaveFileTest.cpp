@@ -198,6 +198,170 @@ TEST_F(SaveFiles, SaveFixtureLoadsAndTheWriterReproducesIt) {
     EXPECT_EQ(snapshot(&header, pipe.get()), fixture.data);
 }
 
+// One record of each kind in which every field holds a value of its own, so a
+// field read from the wrong place (even a mistake the writer repeats, which
+// the byte comparison cannot see) shows as a wrong value.
+TEST_F(SaveFiles, EveryFieldOfASaveComesFromItsOwnPlace) {
+    TestSupport::SaveHeaderRow hr;
+    hr.dataVersion = 3;
+    hr.scenarioID = 4;
+    hr.scenarioName = "sn";
+    hr.selectNation = 5;
+    hr.nowYear = 1570;
+    hr.nowMonth = 6;
+    hr.score = 7;
+    hr.turnCount = 8;
+    hr.difficulty = 9;
+    hr.cacheName = "cn";
+    hr.cacheCastles = 10;
+    hr.cacheMoney = 11;
+    hr.cacheFame = 12;
+    hr.humanFilter = 13;
+    hr.gunryakuDifficulty = 14;
+    hr.endYear = 1615;
+    hr.endMonth = 16;
+    hr.gunryakuValue = "gv";
+    hr.questRoutCount = 17;
+    hr.optionLength = 40;
+    hr.virtualCreate = 1;
+    hr.nationOrder = {18, 19};
+
+    TestSupport::WorldRows w;
+    w.nations = {{21, "nn", 31, 22, 23, 24}};
+    w.humans = {{31, 32, 33, 34, "fa", "fi", 1535, 1590, 41, 42, 43, 44, 45, 46,
+                 47, 4,  48, 49, 50,   51,   2,    6,    3,  9,  61, 1,  62}};
+    w.castles = {{61, "c1", 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84},
+                 {62, "c2", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    w.roads = {{91, 92, 62, 61}};
+    w.relations = {{93, 94, 95, 96, 3}};
+    w.countries = {{97, "pn", 98, 99, 100}};
+    w.factions = {{101, 102}};
+
+    const Bytes fixture = TestSupport::encodeSave(hr, w);
+    Pipe pipe = newPipe();
+    SaveData h;
+    ASSERT_TRUE(loadSave(put("fields.vtx", fixture), &h, pipe.get()));
+    const Nation::Nation* n = pipe->getNationDatabase()->getNation(0);
+    const Human::Human* p = pipe->getHumanDatabase()->getHuman(0);
+    const Castle::Castle* c = pipe->getCastleDatabase()->getCastle(0);
+    const CastlePathway::CastlePathway* r = pipe->getCastlePathwayDatabase()->getCastlePathway(0);
+    const Diplomacy::Diplomacy* d = pipe->getDiplomacyDatabase()->getAliance(0);
+    const Country::Country* k = pipe->getCountryDatabase()->getCountry(0);
+    const Faction::Faction* f = pipe->getFactionDatabase()->getFaction(0);
+    ASSERT_TRUE(n && p && c && r && d && k && f);
+
+    struct Field {
+        const char* name;
+        long long expected, actual;
+    };
+    const TestSupport::HumanRow& pr = w.humans[0];
+    const TestSupport::CastleRow& cr = w.castles[0];
+    const Field numbers[] = {
+        {"dataVersion", hr.dataVersion, h.getDataVersion()},
+        {"scenarioID", hr.scenarioID, h.getScenarioID()},
+        {"selectNation", hr.selectNation, h.getSelectNation()},
+        {"nowYear", hr.nowYear, h.getNowYear()},
+        {"nowMonth", hr.nowMonth, h.getNowMonth()},
+        {"score", hr.score, h.getScore()},
+        {"turnCount", hr.turnCount, h.getTurnCount()},
+        {"difficulty", hr.difficulty, h.getDifficulty()},
+        {"cacheCastleCount", hr.cacheCastles, h.getCacheCastleCount()},
+        {"cacheMoney", hr.cacheMoney, h.getCacheMoney()},
+        {"cacheFame", hr.cacheFame, h.getCacheFame()},
+        {"humanFilter", hr.humanFilter, h.getHumanFilter()},
+        {"gunryakuDifficulty", hr.gunryakuDifficulty, h.getGunryakuDifficulty()},
+        {"endYear", hr.endYear, h.getEndYear()},
+        {"endMonth", hr.endMonth, h.getEndMonth()},
+        {"questRoutCount", hr.questRoutCount, h.getQuestRoutCount()},
+        {"humanVirtualCreate", hr.virtualCreate, h.getHumanVirtualCreate()},
+        {"nation order size", 2, static_cast<long long>(h.getNationOrderList()->size())},
+        {"nation order 0", hr.nationOrder[0], h.getNationOrderList()->at(0)},
+        {"nation order 1", hr.nationOrder[1], h.getNationOrderList()->at(1)},
+        {"nationID", w.nations[0].id, n->getNationID()},
+        {"headID", w.nations[0].head, n->getHeadID()},
+        {"fame", w.nations[0].fame, n->getFame()},
+        {"money", w.nations[0].money, n->getMoney()},
+        {"point", w.nations[0].point, n->getPoint()},
+        {"humanID", pr.id, p->getHumanID()},
+        {"masterID", pr.master, p->getMasterID()},
+        {"factionID", pr.faction, p->getFactionID()},
+        {"parentID", pr.parent, p->getParentID()},
+        {"born", pr.born, p->getBorn()},
+        {"death", pr.death, p->getDeath()},
+        {"power", pr.power, p->getPower()},
+        {"diplomacy", pr.diplomacy, p->getDiplomacy()},
+        {"intellect", pr.intellect, p->getIntellect()},
+        {"government", pr.government, p->getGovernment()},
+        {"popularity", pr.popularity, p->getPopularity()},
+        {"militaryPower", pr.militaryPower, p->getMilitaryPower()},
+        {"fightingSpirit", pr.fightingSpirit, p->getFightingSpirit()},
+        {"equipment", pr.equipment, static_cast<long long>(p->getEquipment())},
+        {"equipmentLevel", pr.equipmentLevel, p->getEquipmentLevel()},
+        {"equipmentExp", pr.equipmentExp, p->getEquipmentExp()},
+        {"allegiance", pr.allegiance, p->getAllegiance()},
+        {"officialPay", pr.officialPay, p->getOfficialPay()},
+        {"state", pr.state, static_cast<long long>(p->getState())},
+        {"type", pr.type, static_cast<long long>(p->getType())},
+        {"post", pr.post, static_cast<long long>(p->getPost())},
+        {"aiType", pr.aiType, static_cast<long long>(p->getAIType())},
+        {"castleID", pr.castle, p->getCastleID()},
+        {"work", pr.work, p->getWork() ? 1 : 0},
+        {"toCastleID", pr.toCastle, p->getToCastleID()},
+        {"person nowYear", hr.nowYear, p->getNowYear()},
+        {"castle castleID", cr.id, c->getCastleID()},
+        {"durability", cr.durability, c->getDurability()},
+        {"maxDurability", cr.maxDurability, c->getMaxDurability()},
+        {"option", cr.option, c->getOption()},
+        {"townValue", cr.townValue, c->getTownValue()},
+        {"farms", cr.farms, c->getFarms()},
+        {"food", cr.food, c->getFood()},
+        {"maxFood", cr.maxFood, c->getMaxFood()},
+        {"approvalRate", cr.approval, c->getApprovalRate()},
+        {"posx", cr.posx, c->getPosx()},
+        {"posy", cr.posy, c->getPosy()},
+        {"countryID", cr.country, c->getCountryID()},
+        {"castle nationID", cr.nation, c->getNationID()},
+        {"castleGraphic", cr.graphic, c->getCastleGraphic()},
+        {"castle type", cr.type, c->getType()},
+        {"pathwayID", w.roads[0].id, r->getPathwayID()},
+        {"cost", w.roads[0].cost, r->getCost()},
+        {"road castleID", w.roads[0].a, r->getCastleID()},
+        {"road castleID2", w.roads[0].b, r->getCastleID2()},
+        {"diplomacyID", w.relations[0].id, d->getDiplomacyID()},
+        {"relation nationID", w.relations[0].a, d->getNationID()},
+        {"relation nationID2", w.relations[0].b, d->getNationID2()},
+        {"value", w.relations[0].value, d->getValue()},
+        {"diplomacyState", w.relations[0].state, d->getDiplomacyState()},
+        {"province countryID", w.countries[0].id, k->getCountryID()},
+        {"sea", w.countries[0].sea, k->getSea()},
+        {"mine", w.countries[0].mine, k->getMine()},
+        {"qualityOfSoldier", w.countries[0].quality, k->getQualityOfSoldier()},
+        {"faction factionID", w.factions[0].id, f->getFactionID()},
+        {"headHumanID", w.factions[0].head, f->getHeadHumanID()},
+    };
+    for (const Field& field : numbers)
+        EXPECT_EQ(field.actual, field.expected) << field.name;
+
+    struct Text {
+        const char* name;
+        std::string expected, actual;
+    };
+    const Text texts[] = {
+        {"scenarioName", hr.scenarioName, h.getScenarioName()},
+        {"cacheNationHeadName", hr.cacheName, h.getCacheNationHeadName()},
+        {"gunryakuValue", hr.gunryakuValue, h.getGunryakuValue()},
+        {"nation name", w.nations[0].name, n->getName()},
+        {"familyName", pr.family, p->getFamilyName()},
+        {"firstName", pr.first, p->getFirstName()},
+        {"castleName", cr.name, c->getCastleName()},
+        {"province name", w.countries[0].name, k->getName()},
+    };
+    for (const Text& text : texts)
+        EXPECT_EQ(text.actual, text.expected) << text.name;
+
+    EXPECT_EQ(snapshot(&h, pipe.get()), fixture.data);
+}
+
 TEST_F(SaveFiles, WrittenLoadedAndWrittenAgainIsIdentical) {
     const std::string scenario =
         put("scenario1.vtx", TestSupport::encodeScenario({}, TestSupport::sampleWorld()));
