@@ -15,6 +15,42 @@ using namespace eng;
 using enginetest::AppTest;
 using enginetest::LoggingScene;
 
+// A node of a scene's tree that logs its hooks like LoggingScene.
+class LoggingNode : public Node {
+public:
+    static LoggingNode* create(std::string tag, std::vector<std::string>* log) {
+        LoggingNode* n = createAutoreleased<LoggingNode>();
+        if (n) {
+            n->tag_ = std::move(tag);
+            n->log_ = log;
+        }
+        return n;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        write("enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Node::onEnterTransitionDidFinish();
+        write("enterDone");
+    }
+    void onExitTransitionDidStart() override {
+        Node::onExitTransitionDidStart();
+        write("exitStart");
+    }
+    void onExit() override {
+        Node::onExit();
+        write("exit");
+    }
+
+private:
+    void write(const std::string& hook) {
+        log_->push_back(std::to_string(App::instance().frameIndex()) + ":" + tag_ + "." + hook);
+    }
+    std::string tag_;
+    std::vector<std::string>* log_ = nullptr;
+};
+
 class Transition : public AppTest {
 protected:
     // Runs scene "A" and lets it settle.
@@ -65,6 +101,32 @@ TEST_F(Transition, FadeIsTheRunningSceneFor21FramesWithHooksAtStartAndEnd) {
     // one from the frame after it entered.
     EXPECT_EQ(aTicks, 22);
     EXPECT_EQ(bTicks, 21);
+}
+
+// The hooks reach the layers and deeper nodes of both scenes. A node added to
+// the incoming scene during the fade enters at once but hears that the
+// transition finished only when it has; one added after it hears both at once.
+TEST_F(Transition, HooksReachTheTreesAndNodesAddedDuringTheFade) {
+    LoggingScene* a = LoggingScene::create("A", &log);
+    a->addChild(LoggingNode::create("aLayer", &log));
+    app().runScene(a);
+    frames(1);
+    log.clear();
+    LoggingScene* b = LoggingScene::create("B", &log);
+    LoggingNode* layer = LoggingNode::create("bLayer", &log);
+    layer->addChild(LoggingNode::create("map", &log));
+    b->addChild(layer);
+    app().replaceScene(b, true);
+    frames(10);  // frames 2 to 11: the fade runs
+    layer->addChild(LoggingNode::create("late", &log));
+    frames(12);  // frame 23 ends it
+    ASSERT_EQ(app().runningScene(), b);
+    layer->addChild(LoggingNode::create("after", &log));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "2:aLayer.exitStart", "2:A.exitStart", "2:map.enter", "2:bLayer.enter",
+                       "2:B.enter", "11:late.enter", "23:aLayer.exit", "23:A.exit",
+                       "23:map.enterDone", "23:late.enterDone", "23:bLayer.enterDone",
+                       "23:B.enterDone", "23:after.enter", "23:after.enterDone"}));
 }
 
 TEST_F(Transition, WithoutFadeBothHooksRunInOneFrame) {
