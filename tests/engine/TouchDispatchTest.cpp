@@ -116,6 +116,35 @@ TEST(TouchDispatch, RecipientsAndPhases) {
     }
 }
 
+// A child lies above its parent, except a child with a negative z, which is
+// drawn before the parent and so lies beneath it for touches too.
+TEST(TouchDispatch, ChildrenAboveTheirParentUnlessBehindIt) {
+    struct Case {
+        int childZ;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "child:B child:E"}, {3, "child:B child:E"}, {-1, "parent:B parent:E"}};
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        Widget* parent = box(stage.root(), "parent", {0, 0, 200, 200});
+        Widget* child = Widget::create();
+        child->setName("child");
+        child->setAnchorPoint({0.f, 0.f});
+        child->setContentSize({100, 100});
+        parent->addChild(child, c.childZ);
+        Log log;
+        log.watch(parent);
+        log.watch(child);
+        EXPECT_EQ(TouchDispatcher::instance().receiverAt(stage.root(), {50, 50}),
+                  c.childZ < 0 ? parent : child)
+            << c.childZ;
+        touch(TouchPhase::Began, {50, 50}, stage.root());
+        touch(TouchPhase::Ended, {50, 50}, stage.root());
+        EXPECT_EQ(log.joined(), c.expected) << c.childZ;
+    }
+}
+
 TEST(TouchDispatch, ClippedChildOutsideTheViewTakesNothing) {
     enginetest::Stage stage;
     eng::ScrollView* view = eng::ScrollView::create();
