@@ -541,6 +541,18 @@ TEST_F(SaveFiles, WriterCreatesTheFolderAndKeepsTheOldSaveOnFailure) {
     EXPECT_FALSE(pipe->getSaveDataWriter()->write(slot, &header, pipe.get()));
     EXPECT_EQ(TempDir::read(slot), first);
 
+#ifdef __linux__
+    // The temporary file opens but its bytes cannot reach the disk (a full
+    // device): the write fails and the earlier save stays.
+    std::filesystem::remove(slot + ".tmp");
+    std::error_code linked;
+    std::filesystem::create_symlink("/dev/full", slot + ".tmp", linked);
+    if (!linked && std::filesystem::exists("/dev/full")) {
+        EXPECT_FALSE(pipe->getSaveDataWriter()->write(slot, &header, pipe.get()));
+        EXPECT_EQ(TempDir::read(slot), first);
+    }
+#endif
+
     // A folder that cannot be created (a file is in the way).
     dir.write("blocked", {1});
     EXPECT_FALSE(
