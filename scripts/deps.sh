@@ -30,12 +30,17 @@ vantora_install_deps() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into build/ (or $VANTORA_BUILD_DIR).
+# Configures and builds into build/ (or $VANTORA_BUILD_DIR); only
+# $VANTORA_BUILD_TARGET when that is set.
 vantora_build() {
   local root build jobs
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${VANTORA_BUILD_DIR:-$root/build}"
   jobs="$(nproc 2>/dev/null || echo 4)"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${VANTORA_BUILD_TYPE:-RelWithDebInfo}" "$@"
-  cmake --build "$build" -j "$jobs"
+  if [[ -n "${VANTORA_BUILD_TARGET:-}" ]]; then
+    cmake --build "$build" -j "$jobs" --target "$VANTORA_BUILD_TARGET"
+  else
+    cmake --build "$build" -j "$jobs"
+  fi
 }
