@@ -4,46 +4,11 @@
 #include <vector>
 
 #include "stream/Stream.h"
+#include "world/WorldForward.h"
 
 namespace Zandrel::Util {
 class BinaryReader;
 }
-
-namespace Zandrel::Vantora {
-class DatabasePipe;
-namespace Castle {
-class Castle;
-class CastleDatabase;
-}  // namespace Castle
-namespace CastlePathway {
-class CastlePathway;
-class CastlePathwayNode;
-class CastlePathwayDatabase;
-}  // namespace CastlePathway
-namespace Country {
-class Country;
-class CountryDatabase;
-}  // namespace Country
-namespace Diplomacy {
-class Diplomacy;
-class DiplomacyDatabase;
-}  // namespace Diplomacy
-namespace Faction {
-class Faction;
-class FactionDatabase;
-}  // namespace Faction
-namespace Human {
-class Human;
-class HumanDatabase;
-}  // namespace Human
-namespace Nation {
-class Nation;
-class NationDatabase;
-}  // namespace Nation
-namespace Scenario {
-class Scenario;
-}
-}  // namespace Zandrel::Vantora
 
 namespace Zandrel::Vantora::Stream {
 

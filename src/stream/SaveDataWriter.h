@@ -3,35 +3,11 @@
 #include <string>
 
 #include "stream/Stream.h"
+#include "world/WorldForward.h"
 
 namespace Zandrel::Util {
 class BinaryWriter;
 }
-
-namespace Zandrel::Vantora {
-class DatabasePipe;
-namespace Castle {
-class CastleDatabase;
-}
-namespace CastlePathway {
-class CastlePathwayDatabase;
-}
-namespace Country {
-class CountryDatabase;
-}
-namespace Diplomacy {
-class DiplomacyDatabase;
-}
-namespace Faction {
-class FactionDatabase;
-}
-namespace Human {
-class HumanDatabase;
-}
-namespace Nation {
-class NationDatabase;
-}
-}  // namespace Zandrel::Vantora
 
 namespace Zandrel::Vantora::Stream {
 

@@ -3,37 +3,9 @@
 #include <string>
 
 #include "eng/scene/Node.h"
+#include "world/WorldForward.h"
 
 namespace Zandrel::Vantora {
-
-namespace Scenario {
-class Scenario;
-}
-namespace Castle {
-class CastleDatabase;
-}
-namespace CastlePathway {
-class CastlePathwayDatabase;
-}
-namespace Country {
-class CountryDatabase;
-}
-namespace Diplomacy {
-class DiplomacyDatabase;
-}
-namespace Faction {
-class FactionDatabase;
-}
-namespace Human {
-class HumanDatabase;
-}
-namespace Nation {
-class NationDatabase;
-}
-namespace Stream {
-class SaveDataWriter;
-class ScenarioLoader;
-}  // namespace Stream
 
 // The world of one game: the scenario header and the seven databases, owned
 // by this node (named "DatabasePipe"). The language file must be open before
