@@ -1,4 +1,5 @@
-// Draws the strategic map of Japan from Natural Earth 1:10m land polygons:
+// Draws the strategic map of Japan from Natural Earth 1:10m land polygons,
+// with the lakes of lakes.tsv cut out of the land:
 //   assets/Image/map/japan_<col>_<row>.png  four full-size tiles (3200 x 1800)
 //   assets/Image/map/minimap.png            the overview (640 x 360)
 //   tools/map/landmask.png                  1/8 scale land mask (800 x 450)
@@ -87,6 +88,52 @@ for (const poly of polygons) {
     .filter((r) => r.length >= 3);
   if (rings.length === 0) continue;
   (isForeign(poly) ? foreign : home).push(rings);
+}
+
+// Lakes (lakes.tsv: lake, lat, lon per shore point, in order) become holes
+// of the home polygon that holds them: the land mask leaves them out by the
+// even-odd rule, and the picture (non-zero rule, which the small loops of
+// the smoothed coasts need) by turning each lake against its polygon.
+function readLakes(file) {
+  const lakes = new Map();
+  const lines = fs.readFileSync(file, 'utf8').split('\n').map((l) => l.replace(/\r$/, ''));
+  let header = true;
+  for (const line of lines) {
+    if (line.trim() === '' || line.startsWith('#')) continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    const [name, lat, lon] = line.split('\t');
+    if (!lakes.has(name)) lakes.set(name, []);
+    lakes.get(name).push(project(Number(lat), Number(lon)));
+  }
+  return lakes;
+}
+
+function inRing(ring, [x, y]) {
+  let inside = false;
+  for (let k = 0, m = ring.length - 1; k < ring.length; m = k++) {
+    const [xa, ya] = ring[k];
+    const [xb, yb] = ring[m];
+    if (ya > y !== yb > y && x < xa + ((y - ya) * (xb - xa)) / (yb - ya)) inside = !inside;
+  }
+  return inside;
+}
+
+// Twice the signed area of a ring (shoelace formula).
+function ringArea(ring) {
+  let sum = 0;
+  for (let k = 0, m = ring.length - 1; k < ring.length; m = k++) {
+    sum += ring[m][0] * ring[k][1] - ring[k][0] * ring[m][1];
+  }
+  return sum;
+}
+
+for (const [name, ring] of readLakes(path.join(here, 'lakes.tsv'))) {
+  const host = home.find((rings) => ring.every((p) => inRing(rings[0], p)));
+  if (!host) throw new Error(`lake ${name} does not lie inside one home polygon`);
+  host.push(Math.sign(ringArea(ring)) === Math.sign(ringArea(host[0])) ? ring.reverse() : ring);
 }
 
 // Closed rings as smooth curves: each edge becomes a cubic Bezier through
