@@ -18,10 +18,16 @@ public:
     void drawDot(Vec2 centre, float radius, Color4B color);
     // The rectangle between two corners.
     void drawSolidRect(Vec2 origin, Vec2 destination, Color4B color);
-    void clear() { shapes_.clear(); }
+    void clear() {
+        shapes_.clear();
+        drawnRectChanged();
+    }
     std::size_t shapeCount() const { return shapes_.size(); }
 
+    // While the renderer culls, shapes outside the clip are skipped.
     void draw(Renderer& renderer, const Affine& world) override;
+    // The bounds of the shapes (and of the content rectangle).
+    bool drawnRect(Rect& local) const override;
 
 private:
     struct Shape {
@@ -30,7 +36,9 @@ private:
         Vec2 b;
         float radius;
         Color4B color;
+        Rect bounds() const;
     };
+    void add(const Shape& shape);
     std::vector<Shape> shapes_;
 };
 

@@ -1,5 +1,7 @@
 #include "eng/nodes/Label.h"
 
+#include <algorithm>
+
 #include "eng/render/Renderer.h"
 
 namespace eng {
@@ -29,15 +31,28 @@ bool Label::init(const std::string& text, float fontSize, const Size& dimensions
 void Label::relayout() {
     Font& font = Font::instance();
     fontGeneration_ = font.generation();
+    measured_ = font.measure(text_, fontSize_, dimensions_.width);
+    drawnRectChanged();
     if (dimensions_.width > 0.f && dimensions_.height > 0.f) {
         setContentSize(dimensions_);
         return;
     }
-    const Size measured = font.measure(text_, fontSize_, dimensions_.width);
     if (dimensions_.width > 0.f)
-        setContentSize({dimensions_.width, measured.height});
+        setContentSize({dimensions_.width, measured_.height});
     else
-        setContentSize(measured);
+        setContentSize(measured_);
+}
+
+bool Label::drawnRect(Rect& local) const {
+    Node::drawnRect(local);
+    if (text_.empty()) return true;
+    // Relaid out at the next draw: unknown until then.
+    if (fontGeneration_ != Font::instance().generation()) return false;
+    const Rect t = Renderer::placeText(local, measured_, hAlign_, vAlign_);
+    const float x0 = std::min(local.minX(), t.minX()), y0 = std::min(local.minY(), t.minY());
+    local =
+        Rect(x0, y0, std::max(local.maxX(), t.maxX()) - x0, std::max(local.maxY(), t.maxY()) - y0);
+    return true;
 }
 
 void Label::setString(const std::string& text) {
@@ -59,6 +74,7 @@ void Label::setDimensions(const Size& dimensions) {
 void Label::setAlignment(HAlign hAlign, VAlign vAlign) {
     hAlign_ = hAlign;
     vAlign_ = vAlign;
+    drawnRectChanged();
 }
 
 void Label::draw(Renderer& renderer, const Affine& world) {

@@ -35,6 +35,8 @@ public:
     Color4B getTextColor() const { return textColor_; }
 
     void draw(Renderer& renderer, const Affine& world) override;
+    // The box together with the text as drawn, which may overflow it.
+    bool drawnRect(Rect& local) const override;
 
 private:
     void relayout();
@@ -45,6 +47,7 @@ private:
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
     Color4B textColor_{255, 255, 255, 255};
+    Size measured_;
     int fontGeneration_ = -1;
 };
 

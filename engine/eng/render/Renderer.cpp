@@ -268,8 +268,14 @@ void Renderer::applySampling(SDL_Texture* texture, Sampling sampling) {
 void Renderer::drawTexture(Texture& texture, const Rect& source, const Affine& world,
                            const Rect& local, Color4B color, Sampling sampling) {
     if (!renderer_) return;
-    drawSdlTexture(texture.sdlTexture(renderer_), texture.size(), source, world, local, color,
-                   sampling);
+    SDL_Texture* t = texture.sdlTexture(renderer_);
+    // An opaque image drawn opaque is copied, not blended: the same pixels,
+    // several times faster on the software renderer. The mode is taken with
+    // each queued draw.
+    if (t && !texture.isTarget())
+        SDL_SetTextureBlendMode(
+            t, texture.opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    drawSdlTexture(t, texture.size(), source, world, local, color, sampling);
 }
 
 void Renderer::drawSdlTexture(SDL_Texture* texture, Size texelSize, const Rect& source,
@@ -295,12 +301,13 @@ void Renderer::drawSdlTexture(SDL_Texture* texture, Size texelSize, const Rect& 
             std::swap(yTop, yBottom);
             flip |= SDL_FLIP_VERTICAL;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(source.minX())),
-                           static_cast<int>(std::lround(source.minY())),
-                           static_cast<int>(std::lround(source.size.width)),
-                           static_cast<int>(std::lround(source.size.height))};
-        const SDL_FRect dst{x0, yTop, x1 - x0, yBottom - yTop};
+        SDL_Rect src{static_cast<int>(std::lround(source.minX())),
+                     static_cast<int>(std::lround(source.minY())),
+                     static_cast<int>(std::lround(source.size.width)),
+                     static_cast<int>(std::lround(source.size.height))};
+        SDL_FRect dst{x0, yTop, x1 - x0, yBottom - yTop};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0.f || dst.h <= 0.f) return;
+        if (surface_ && flip == SDL_FLIP_NONE && !cropToTarget(src, dst)) return;
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr,
@@ -326,6 +333,48 @@ void Renderer::drawSdlTexture(SDL_Texture* texture, Size texelSize, const Rect& 
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+bool Renderer::cropToTarget(SDL_Rect& src, SDL_FRect& dst) const {
+    // SDL's software renderer scales a copy that crosses the edge of its
+    // surface into a temporary surface of the whole destination size first:
+    // a zoomed map tile would cost a full-size image per frame. Cut the
+    // copy to the texels that reach the surface (one spare on each side for
+    // linear sampling). SDL truncates the destination to whole pixels; the
+    // cut works on those, keeps every end that is not cut and rounds a cut
+    // end to a whole pixel, so the mapping moves by half a pixel at most
+    // and only near the surface's edge.
+    const int tw = targets_.empty() ? width_ : targets_.back().width;
+    const int th = targetHeight();
+    const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+    const int w0 = static_cast<int>(dst.w), h0 = static_cast<int>(dst.h);
+    if (x0 >= 0 && y0 >= 0 && x0 + w0 <= tw && y0 + h0 <= th) return true;
+    if (w0 <= 0 || h0 <= 0) return false;
+    if (src.w == w0 && src.h == h0) return true;  // unscaled: SDL clips it exactly
+    // One axis: texels [t0, t1) of n over pixels [p0, p0 + len), cut to [0, limit).
+    const auto cut = [](int p0, int len, int n, int limit, int& t0, int& t1, int& q0, int& q1) {
+        const double k = static_cast<double>(n) / len;  // texels per pixel
+        t0 = 0;
+        t1 = n;
+        q0 = p0;
+        q1 = p0 + len;
+        if (q0 < 0) {
+            t0 = std::max(0, static_cast<int>(std::floor(-p0 * k)) - 1);
+            q0 = p0 + static_cast<int>(std::lround(t0 / k));
+        }
+        if (q1 > limit) {
+            t1 = std::min(n, static_cast<int>(std::ceil((limit - p0) * k)) + 1);
+            q1 = p0 + static_cast<int>(std::lround(t1 / k));
+        }
+        return t0 < t1 && q0 < q1 && q0 < limit && q1 > 0;
+    };
+    int tx0, tx1, qx0, qx1, ty0, ty1, qy0, qy1;
+    if (!cut(x0, w0, src.w, tw, tx0, tx1, qx0, qx1) || !cut(y0, h0, src.h, th, ty0, ty1, qy0, qy1))
+        return false;
+    src = SDL_Rect{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
+    dst = SDL_FRect{static_cast<float>(qx0), static_cast<float>(qy0), static_cast<float>(qx1 - qx0),
+                    static_cast<float>(qy1 - qy0)};
+    return true;
 }
 
 void Renderer::drawNineSlice(Texture& texture, const Rect& source, const Slice& slice,
@@ -435,6 +484,7 @@ const Renderer::CachedText& Renderer::textTexture(const std::string& text, float
     auto it = textCache_.find(key);
     if (it == textCache_.end()) {
         CachedText cached;
+        ++textRenders_;
         const TextLayout layout = font.layout(text, size, wrapWidth);
         cached.width = std::ceil(layout.size.width);
         cached.height = std::ceil(layout.size.height);
@@ -476,18 +526,23 @@ void Renderer::drawText(const Affine& world, const Rect& box, const std::string&
     if (!renderer_ || text.empty() || size <= 0.f || color.a == 0 || clippedAway()) return;
     const CachedText& cached = textTexture(text, size, wrap ? box.size.width : 0.f, hAlign);
     if (!cached.texture) return;
-    float x = box.minX();
-    if (hAlign == HAlign::Center) x = box.minX() + (box.size.width - cached.width) / 2.f;
-    if (hAlign == HAlign::Right) x = box.maxX() - cached.width;
-    float y = box.maxY() - cached.height;
-    if (vAlign == VAlign::Middle) y = box.minY() + (box.size.height - cached.height) / 2.f;
-    if (vAlign == VAlign::Bottom) y = box.minY();
-    // Whole design units keep glyphs sharp when nothing scales them.
-    x = std::round(x);
-    y = std::round(y);
     drawSdlTexture(cached.texture, {cached.width, cached.height},
                    {0.f, 0.f, cached.width, cached.height}, world,
-                   {x, y, cached.width, cached.height}, color, Sampling::Linear);
+                   placeText(box, {cached.width, cached.height}, hAlign, vAlign), color,
+                   Sampling::Linear);
+}
+
+Rect Renderer::placeText(const Rect& box, Size measured, HAlign hAlign, VAlign vAlign) {
+    const float w = std::ceil(measured.width);
+    const float h = std::ceil(measured.height);
+    float x = box.minX();
+    if (hAlign == HAlign::Center) x = box.minX() + (box.size.width - w) / 2.f;
+    if (hAlign == HAlign::Right) x = box.maxX() - w;
+    float y = box.maxY() - h;
+    if (vAlign == VAlign::Middle) y = box.minY() + (box.size.height - h) / 2.f;
+    if (vAlign == VAlign::Bottom) y = box.minY();
+    // Whole design units keep glyphs sharp when nothing scales them.
+    return {std::round(x), std::round(y), w, h};
 }
 
 // --- clipping ----------------------------------------------------------------
@@ -501,7 +556,8 @@ Rect Renderer::currentClip() const {
 bool Renderer::visible(const Rect& worldBounds) const {
     const Rect c = currentClip();
     if (c.size.width <= 0.f || c.size.height <= 0.f) return false;
-    return c.intersects(worldBounds);
+    return Rect(c.minX() - 1.f, c.minY() - 1.f, c.size.width + 2.f, c.size.height + 2.f)
+        .intersects(worldBounds);
 }
 
 void Renderer::applyClip() {

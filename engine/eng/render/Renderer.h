@@ -13,6 +13,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -138,8 +140,13 @@ public:
     // a font.
     void drawText(const Affine& world, const Rect& box, const std::string& text, float size,
                   HAlign hAlign, VAlign vAlign, bool wrap, Color4B color);
+    // Where drawText puts a text of this measured size inside `box`.
+    static Rect placeText(const Rect& box, Size measured, HAlign hAlign, VAlign vAlign);
     // Cached text textures (for tests of the cache bound).
     std::size_t cachedTextCount() const { return textCache_.size(); }
+    // How many times glyphs were laid out and rendered into a new texture
+    // (cache misses), since the renderer was made.
+    std::uint64_t textRenders() const { return textRenders_; }
     static constexpr std::size_t kTextCacheLimit = 512;
 
     // --- clipping ----------------------------------------------------------
@@ -151,8 +158,14 @@ public:
     bool clipping() const { return !clips_.empty(); }
     // The clip in force, in design units of the current target.
     Rect currentClip() const;
-    // Whether anything drawn inside these world bounds can be seen (culling).
+    // Whether anything drawn inside these world bounds can be seen (culling):
+    // they meet the clip in force grown by one unit, which covers SDL's
+    // rounding of coordinates to pixels.
     bool visible(const Rect& worldBounds) const;
+    // Nodes skip the drawing of what lies outside the clip (on by default;
+    // off draws everything, for comparisons).
+    void setCulling(bool enabled) { culling_ = enabled; }
+    bool culling() const { return culling_; }
 
     // --- render targets ----------------------------------------------------
 
@@ -180,6 +193,9 @@ private:
     void toRender(const Affine& world, Vec2 local, float& x, float& y) const;
     void applySampling(SDL_Texture* texture, Sampling sampling);
     void applyClip();
+    // Headless: cuts a scaled copy to the part that reaches the target;
+    // false when nothing of it does.
+    bool cropToTarget(SDL_Rect& src, SDL_FRect& dst) const;
     bool clippedAway() const;
     int targetHeight() const;
 
@@ -204,6 +220,8 @@ private:
     std::vector<Target> targets_;
     std::unordered_map<std::string, CachedText> textCache_;
     std::uint64_t textUses_ = 0;
+    std::uint64_t textRenders_ = 0;
+    bool culling_ = true;
 };
 
 }  // namespace eng

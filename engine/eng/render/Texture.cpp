@@ -37,6 +37,16 @@ bool Texture::init(SDL_Surface* surface, const std::string& path) {
     SDL_FreeSurface(surface);
     if (!rgba) return false;
     pixels_ = rgba;
+    opaque_ = true;
+    for (int y = 0; y < rgba->h && opaque_; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque_ = false;
+                break;
+            }
+        }
+    }
     path_ = path;
     width_ = rgba->w;
     height_ = rgba->h;
@@ -93,6 +103,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
         uploaded_ = SDL_CreateTextureFromSurface(renderer, pixels_);
     }
     uploadedFor_ = uploaded_ ? renderer : nullptr;
+    if (uploaded_) ++uploads_;
     if (uploaded_) SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
     return uploaded_;
 }

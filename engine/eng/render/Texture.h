@@ -40,6 +40,10 @@ public:
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     // Forgets the upload made for this renderer.
     void dropUpload(SDL_Renderer* renderer);
+    // Every pixel has full alpha (an image without transparency).
+    bool opaque() const { return opaque_; }
+    // How many times the pixels were uploaded to a renderer.
+    int uploadCount() const { return uploads_; }
     // Forgets every live texture's upload for this renderer; the renderer calls
     // it before it is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
@@ -59,6 +63,8 @@ private:
     SDL_Renderer* uploadedFor_ = nullptr;
     std::string path_;
     bool target_ = false;
+    int uploads_ = 0;
+    bool opaque_ = false;
     int width_ = 0;
     int height_ = 0;
 };

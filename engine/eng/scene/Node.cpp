@@ -8,6 +8,8 @@
 #include "eng/action/ActionManager.h"
 #include "eng/core/Scheduler.h"
 #include "eng/input/Keys.h"
+#include "eng/render/Font.h"
+#include "eng/render/Renderer.h"
 
 namespace eng {
 
@@ -98,6 +100,7 @@ void Node::attachChild(Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->parent_ = this;
     insertSorted(child);
+    markBoundsDirty();
     if (running_ && !child->running_) {
         child->onEnter();
         if (transitionFinished_ && child->parent_ == this) child->onEnterTransitionDidFinish();
@@ -147,6 +150,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     child->release();
+    markBoundsDirty();
 }
 
 void Node::removeAllChildren() {
@@ -180,6 +184,7 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
+    markBoundsDirty();
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -362,11 +367,54 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
         children_[i]->visit(renderer, world);
-    draw(renderer, world);
+    if (drawsInsideClip(renderer, world)) draw(renderer, world);
     for (; i < children_.size(); ++i)
         children_[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const Affine&) {}
+
+bool Node::drawnRect(Rect& local) const {
+    local = Rect(0.f, 0.f, contentSize_.width, contentSize_.height);
+    return true;
+}
+
+bool Node::drawsInsideClip(const Renderer& renderer, const Affine& world) const {
+    if (!renderer.culling()) return true;
+    Rect local;
+    if (!drawnRect(local)) return true;
+    return renderer.visible(world.applyToRect(local));
+}
+
+void Node::markBoundsDirtyUp() {
+    for (Node* n = this; n && !n->boundsDirty_; n = n->parent_)
+        n->boundsDirty_ = true;
+}
+
+bool Node::subtreeBounds(Rect& parentSpace) const {
+    // Text measures change with the font.
+    const int font = Font::instance().generation();
+    if (boundsDirty_ || boundsFont_ != font) {
+        Rect local;
+        bool known = drawnRect(local);
+        // Every child is brought up to date, so that a later change below
+        // finds its way up again.
+        for (const Node* child : children_) {
+            Rect r;
+            if (!child->subtreeBounds(r)) known = false;
+            if (!known) continue;
+            const float x0 = std::min(local.minX(), r.minX());
+            const float y0 = std::min(local.minY(), r.minY());
+            local = Rect(x0, y0, std::max(local.maxX(), r.maxX()) - x0,
+                         std::max(local.maxY(), r.maxY()) - y0);
+        }
+        boundsKnown_ = known;
+        if (known) bounds_ = nodeToParentTransform().applyToRect(local);
+        boundsDirty_ = false;
+        boundsFont_ = font;
+    }
+    if (boundsKnown_) parentSpace = bounds_;
+    return boundsKnown_;
+}
 
 }  // namespace eng

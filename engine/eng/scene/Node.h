@@ -63,31 +63,41 @@ public:
     int getLocalZOrder() const { return localZ_; }
 
     // --- geometry -----------------------------------------------------------
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPosition(Vec2 position) {
+        position_ = position;
+        markBoundsDirty();
+    }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
+    void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
 
     // Normalised: (0,0) lower left, (1,1) upper right of the content size.
-    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) {
+        anchor_ = anchor;
+        markBoundsDirty();
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
 
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY) {
         scaleX_ = scaleX;
         scaleY_ = scaleY;
+        markBoundsDirty();
     }
-    void setScaleX(float scaleX) { scaleX_ = scaleX; }
-    void setScaleY(float scaleY) { scaleY_ = scaleY; }
+    void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
+    void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Clockwise, in degrees.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        markBoundsDirty();
+    }
     float getRotation() const { return rotation_; }
 
     // The content rectangle in the parent's space.
@@ -154,17 +164,38 @@ public:
 
     // --- drawing ------------------------------------------------------------
     // Skips invisible nodes; children with z < 0 are drawn before draw().
+    // While the renderer culls, draw() is skipped when the drawn rectangle
+    // under the world transform does not meet the clip in force; the
+    // children are visited either way.
     virtual void visit(Renderer& renderer, const Affine& parentWorld);
     // Draws this node only; a plain node draws nothing.
     virtual void draw(Renderer& renderer, const Affine& world);
+    // The local rectangle that draw() paints inside, for culling: the
+    // content rectangle unless a subclass paints beyond it. False when it
+    // cannot be bounded (never culled). A subclass whose rectangle changes
+    // for reasons other than its geometry calls drawnRectChanged().
+    virtual bool drawnRect(Rect& local) const;
+    // The bounds, in the parent's space, of everything this node and its
+    // subtree (hidden nodes included) may draw; false when some part is
+    // unbounded. Cached until the geometry, the children or a drawn
+    // rectangle in the subtree change.
+    bool subtreeBounds(Rect& parentSpace) const;
+    // Whether draw() could paint inside the renderer's clip (always true
+    // when the renderer does not cull).
+    bool drawsInsideClip(const Renderer& renderer, const Affine& world) const;
 
 protected:
     ~Node() override;
+    void drawnRectChanged() { markBoundsDirty(); }
     // Every addChild ends here. Containers that put their children somewhere
     // else override it and use Node::attachChild for their own parts.
     virtual void attachChild(Node* child, int localZOrder);
 
 private:
+    void markBoundsDirty() {
+        if (!boundsDirty_) markBoundsDirtyUp();
+    }
+    void markBoundsDirtyUp();
     void insertSorted(Node* child);
     void detachChild(Node* child, bool cleanup);
 
@@ -191,6 +222,12 @@ private:
 
     bool running_ = false;
     bool transitionFinished_ = false;
+
+    // Cached subtreeBounds; when dirty, every ancestor is dirty too.
+    mutable bool boundsDirty_ = true;
+    mutable bool boundsKnown_ = false;
+    mutable int boundsFont_ = 0;
+    mutable Rect bounds_;
 };
 
 }  // namespace eng

@@ -28,6 +28,28 @@ public:
         while (!getChildren().empty())
             removeChild(getChildren().back(), cleanup);
     }
+    // While the renderer culls, a child whose whole subtree lies outside the
+    // view is not visited at all.
+    void visit(Renderer& renderer, const Affine& parentWorld) override {
+        if (!renderer.culling() || !isVisible()) {
+            Node::visit(renderer, parentWorld);
+            return;
+        }
+        const Affine world = parentWorld * nodeToParentTransform();
+        const auto visitChild = [&renderer, &world](Node* child) {
+            Rect bounds;
+            if (child->subtreeBounds(bounds) && !renderer.visible(world.applyToRect(bounds)))
+                return;
+            child->visit(renderer, world);
+        };
+        const std::vector<Node*>& children = getChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+            visitChild(children[i]);
+        if (drawsInsideClip(renderer, world)) draw(renderer, world);
+        for (; i < children.size(); ++i)
+            visitChild(children[i]);
+    }
 };
 
 float clampPercent(float p) {

@@ -38,6 +38,8 @@ public:
     void touchMoved(Vec2 worldPoint) override;
 
     void draw(Renderer& renderer, const Affine& world) override;
+    // The ball reaches beyond the bar: never culled.
+    bool drawnRect(Rect&) const override { return false; }
 
 private:
     void followFinger(Vec2 worldPoint);

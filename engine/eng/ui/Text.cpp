@@ -1,5 +1,7 @@
 #include "eng/ui/Text.h"
 
+#include <algorithm>
+
 #include "eng/render/Renderer.h"
 
 namespace eng {
@@ -40,14 +42,30 @@ void Text::setTextAreaSize(const Size& size) {
 }
 
 void Text::updateSize() {
+    // The text as drawn, which may overflow a fixed area.
+    Font& font = Font::instance();
+    fontGeneration_ = font.generation();
+    measured_ = font.measure(text_, fontSize_, area_.width);
+    drawnRectChanged();
     if (area_.width > 0.f && area_.height > 0.f) {
         setContentSize(area_);
         return;
     }
     // A box with one side zero follows the text along that side.
-    const Size measured = Font::instance().measure(text_, fontSize_, area_.width);
-    setContentSize({area_.width > 0.f ? area_.width : measured.width,
-                    area_.height > 0.f ? area_.height : measured.height});
+    setContentSize({area_.width > 0.f ? area_.width : measured_.width,
+                    area_.height > 0.f ? area_.height : measured_.height});
+}
+
+bool Text::drawnRect(Rect& local) const {
+    Node::drawnRect(local);
+    if (text_.empty()) return true;
+    // Measured with another font than the one that draws: unknown.
+    if (fontGeneration_ != Font::instance().generation()) return false;
+    const Rect t = Renderer::placeText(local, measured_, hAlign_, vAlign_);
+    const float x0 = std::min(local.minX(), t.minX()), y0 = std::min(local.minY(), t.minY());
+    local =
+        Rect(x0, y0, std::max(local.maxX(), t.maxX()) - x0, std::max(local.maxY(), t.maxY()) - y0);
+    return true;
 }
 
 void Text::draw(Renderer& renderer, const Affine& world) {

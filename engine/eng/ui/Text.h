@@ -28,12 +28,20 @@ public:
     // follows the wrapped text's height.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return area_; }
-    void setTextHorizontalAlignment(HAlign align) { hAlign_ = align; }
+    void setTextHorizontalAlignment(HAlign align) {
+        hAlign_ = align;
+        drawnRectChanged();
+    }
     HAlign getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(VAlign align) { vAlign_ = align; }
+    void setTextVerticalAlignment(VAlign align) {
+        vAlign_ = align;
+        drawnRectChanged();
+    }
     VAlign getTextVerticalAlignment() const { return vAlign_; }
 
     void draw(Renderer& renderer, const Affine& world) override;
+    // The text area together with the text as drawn, which may overflow it.
+    bool drawnRect(Rect& local) const override;
 
 private:
     bool hasArea() const { return area_.width > 0.f || area_.height > 0.f; }
@@ -45,6 +53,8 @@ private:
     Size area_;
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
+    Size measured_;
+    int fontGeneration_ = -1;
 };
 
 }  // namespace eng
