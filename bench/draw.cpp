@@ -181,6 +181,19 @@ void BM_ListFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFrame)->Unit(benchmark::kMillisecond);
 
+// The floor under every frame: clearing and flushing an empty one.
+void BM_EmptyFrame(benchmark::State& state) {
+    Headless h;
+    if (!h.renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    h.root = eng::Node::create();
+    for (auto _ : state)
+        h.frame();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
 // A node that counts its per-frame updates.
 class Ticker : public eng::Node {
 public:
