@@ -240,6 +240,8 @@ bool Renderer::clippedAway() const {
 
 void Renderer::fillRect(const Affine& world, const Rect& local, Color4B color) {
     if (!renderer_ || color.a == 0 || clippedAway()) return;
+    if (color.a == 255 && world.b == 0.f && world.c == 0.f && fillOpaqueRect(world, local, color))
+        return;
     const Vec2 corners[4] = {{local.minX(), local.minY()},
                              {local.maxX(), local.minY()},
                              {local.maxX(), local.maxY()},
@@ -252,6 +254,29 @@ void Renderer::fillRect(const Affine& world, const Rect& local, Color4B color) {
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+bool Renderer::fillOpaqueRect(const Affine& world, const Rect& local, Color4B color) {
+    // SDL's software renderer rasterises triangles far slower than it fills
+    // a rectangle. When every edge lies on a whole pixel (or a hair past one,
+    // as sums of floats do) both cover the same pixels, and an opaque fill
+    // leaves the same colour; anything else takes the triangles.
+    float x0, y0, x1, y1;
+    toRender(world, {local.minX(), local.maxY()}, x0, y0);
+    toRender(world, {local.maxX(), local.minY()}, x1, y1);
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    const auto onPixel = [](float e) { return std::fabs(e) < 1e6f && e - std::floor(e) < 1e-3f; };
+    if (!onPixel(x0) || !onPixel(y0) || !onPixel(x1) || !onPixel(y1)) return false;
+    const int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+    const int ix1 = static_cast<int>(std::floor(x1)), iy1 = static_cast<int>(std::floor(y1));
+    if (ix1 <= ix0 || iy1 <= iy0) return true;  // no pixel inside
+    const SDL_Rect rect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Renderer::applySampling(SDL_Texture* texture, Sampling sampling) {

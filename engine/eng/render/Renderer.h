@@ -192,6 +192,9 @@ private:
     // The y-down render position of a design point of the current target.
     void toRender(const Affine& world, Vec2 local, float& x, float& y) const;
     void applySampling(SDL_Texture* texture, Sampling sampling);
+    // An axis-aligned opaque fill as a rectangle fill; false when it must
+    // be drawn as triangles.
+    bool fillOpaqueRect(const Affine& world, const Rect& local, Color4B color);
     void applyClip();
     // Headless: cuts a scaled copy to the part that reaches the target;
     // false when nothing of it does.
