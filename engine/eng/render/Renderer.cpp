@@ -335,8 +335,12 @@ void Renderer::drawSdlTexture(SDL_Texture* texture, Size texelSize, const Rect& 
         if (surface_ && flip == SDL_FLIP_NONE && !cropToTarget(src, dst)) return;
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        // The software renderer takes a slower path for every Ex copy.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
