@@ -9,13 +9,21 @@ namespace {
 long gLive = 0;
 }
 
-Ref::Ref() { ++gLive; }
+Ref::Ref() {
+    ++gLive;
+}
 
-Ref::~Ref() { --gLive; }
+Ref::~Ref() {
+    --gLive;
+}
 
-long Ref::liveCount() { return gLive; }
+long Ref::liveCount() {
+    return gLive;
+}
 
-void Ref::retain() { ++refs_; }
+void Ref::retain() {
+    ++refs_;
+}
 
 void Ref::release() {
     assert(refs_ > 0);
@@ -32,7 +40,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
@@ -44,7 +54,8 @@ void AutoreleasePool::drain() {
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
         batch.swap(objects_);
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 

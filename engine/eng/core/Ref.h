@@ -103,11 +103,13 @@ class RefVector {
 public:
     RefVector() = default;
     RefVector(const RefVector& o) : items_(o.items_) {
-        for (T* p : items_) p->retain();
+        for (T* p : items_)
+            p->retain();
     }
     RefVector& operator=(const RefVector& o) {
         if (this != &o) {
-            for (T* p : o.items_) p->retain();
+            for (T* p : o.items_)
+                p->retain();
             clear();
             items_ = o.items_;
         }
@@ -145,7 +147,8 @@ public:
     void clear() {
         std::vector<T*> old;
         old.swap(items_);
-        for (T* p : old) p->release();
+        for (T* p : old)
+            p->release();
     }
     bool contains(const T* p) const {
         for (T* q : items_)
