@@ -23,6 +23,7 @@
 #include "eng/ui/Panel.h"
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
+#include "support/FramePixels.h"
 
 namespace {
 
@@ -108,17 +109,7 @@ protected:
         root->visit(*r, eng::Affine::identity());
         r->endFrame();
     }
-    std::vector<std::uint8_t> pixels() {
-        SDL_Surface* s = r->readFrame();
-        std::vector<std::uint8_t> out;
-        if (!s) return out;
-        for (int y = 0; y < s->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-            out.insert(out.end(), row, row + s->w * 4);
-        }
-        SDL_FreeSurface(s);
-        return out;
-    }
+    std::vector<std::uint8_t> pixels() { return framePixels(*r); }
     // A 400x300 clipping panel at (100, 100); what it holds is cut to it.
     eng::Panel* clipPanel() {
         eng::Panel* panel = eng::Panel::create();

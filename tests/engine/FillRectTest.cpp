@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eng/render/Renderer.h"
+#include "support/FramePixels.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ std::vector<std::uint8_t> frameOf(const FillCase& c, bool asTriangles) {
     }
     if (c.clipped) r->popClip();
     r->endFrame();
-    SDL_Surface* s = r->readFrame();
-    for (int y = 0; s && y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-        out.insert(out.end(), row, row + s->w * 4);
-    }
-    if (s) SDL_FreeSurface(s);
-    return out;
+    return framePixels(*r);
 }
 
 class OpaqueFill : public ::testing::TestWithParam<FillCase> {};

@@ -52,3 +52,22 @@ TEST(Affine, RectBoundsCoverEveryCornerAfterRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rect, UnionHoldsBothRectangles) {
+    struct Case {
+        eng::Rect a, b, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 10, 10}, {0, 0, 15, 15}},     // overlapping
+        {{0, 0, 10, 10}, {-20, 30, 5, 5}, {-20, 0, 30, 35}},  // apart
+        {{0, 0, 10, 10}, {2, 2, 3, 3}, {0, 0, 10, 10}},       // one inside the other
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.unionWith(c.b), c.expected);
+        EXPECT_EQ(c.b.unionWith(c.a), c.expected);
+    }
+}
+
+}  // namespace

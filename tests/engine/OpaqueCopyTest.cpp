@@ -13,6 +13,7 @@
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
+#include "support/FramePixels.h"
 
 namespace {
 
@@ -76,13 +77,7 @@ TEST_P(OpaqueCopy, GivesTheBlendedFrame) {
             r->drawTexture(*image, source, world, local, c.tint, c.sampling);
         }
         r->endFrame();
-        SDL_Surface* s = r->readFrame();
-        for (int y = 0; s && y < s->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-            out.insert(out.end(), row, row + s->w * 4);
-        }
-        if (s) SDL_FreeSurface(s);
-        return out;
+        return framePixels(*r);
     };
     const std::vector<std::uint8_t> copied = frame(false);
     const std::vector<std::uint8_t> blended = frame(true);

@@ -64,6 +64,12 @@ struct Rect {
         const float y1 = std::min(maxY(), o.maxY());
         return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
+    // The smallest rectangle holding both.
+    Rect unionWith(const Rect& o) const {
+        const float x0 = std::min(minX(), o.minX());
+        const float y0 = std::min(minY(), o.minY());
+        return {x0, y0, std::max(maxX(), o.maxX()) - x0, std::max(maxY(), o.maxY()) - y0};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -48,10 +48,7 @@ bool Label::drawnRect(Rect& local) const {
     if (text_.empty()) return true;
     // Relaid out at the next draw: unknown until then.
     if (fontGeneration_ != Font::instance().generation()) return false;
-    const Rect t = Renderer::placeText(local, measured_, hAlign_, vAlign_);
-    const float x0 = std::min(local.minX(), t.minX()), y0 = std::min(local.minY(), t.minY());
-    local =
-        Rect(x0, y0, std::max(local.maxX(), t.maxX()) - x0, std::max(local.maxY(), t.maxY()) - y0);
+    local = local.unionWith(Renderer::placeText(local, measured_, hAlign_, vAlign_));
     return true;
 }
 
