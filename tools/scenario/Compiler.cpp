@@ -151,18 +151,8 @@ double iconOverlap(int posx1, int posy1, int posx2, int posy2) {
 
 bool loadSourceTables(const std::string& folder, SourceTables& tables,
                       std::vector<std::string>& errors) {
-    struct Entry {
-        Table* table;
-        const char* file;
-    };
-    const Entry entries[] = {
-        {&tables.header, SourceFiles::header},     {&tables.provinces, SourceFiles::provinces},
-        {&tables.nations, SourceFiles::nations},   {&tables.castles, SourceFiles::castles},
-        {&tables.roads, SourceFiles::roads},       {&tables.relations, SourceFiles::relations},
-        {&tables.factions, SourceFiles::factions}, {&tables.persons, SourceFiles::persons},
-    };
     bool ok = true;
-    for (const Entry& entry : entries) {
+    for (const SourceEntry& entry : sourceEntries(tables)) {
         std::string error;
         if (!entry.table->load(entry.file, folder + "/" + entry.file, error)) {
             errors.push_back(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,22 @@ struct SourceFiles {
     static constexpr const char* factions = "factions.tsv";
     static constexpr const char* persons = "persons.tsv";
 };
+
+// Each table of a scenario with its file name, in reading order.
+struct SourceEntry {
+    Table* table;
+    const char* file;
+};
+inline std::array<SourceEntry, 8> sourceEntries(SourceTables& tables) {
+    return {{{&tables.header, SourceFiles::header},
+             {&tables.provinces, SourceFiles::provinces},
+             {&tables.nations, SourceFiles::nations},
+             {&tables.castles, SourceFiles::castles},
+             {&tables.roads, SourceFiles::roads},
+             {&tables.relations, SourceFiles::relations},
+             {&tables.factions, SourceFiles::factions},
+             {&tables.persons, SourceFiles::persons}}};
+}
 
 // What the compiler knows beyond the file: the island of every castle (by
 // position in the castle list) and whether each road crosses the sea.

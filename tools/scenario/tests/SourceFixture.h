@@ -69,18 +69,8 @@ inline std::string personRow(int id, const std::string& nation, const std::strin
 
 inline bool parseSources(const std::map<std::string, std::string>& texts, SourceTables& tables,
                          std::vector<std::string>& errors) {
-    struct Entry {
-        Table* table;
-        const char* file;
-    };
-    const Entry entries[] = {
-        {&tables.header, SourceFiles::header},     {&tables.provinces, SourceFiles::provinces},
-        {&tables.nations, SourceFiles::nations},   {&tables.castles, SourceFiles::castles},
-        {&tables.roads, SourceFiles::roads},       {&tables.relations, SourceFiles::relations},
-        {&tables.factions, SourceFiles::factions}, {&tables.persons, SourceFiles::persons},
-    };
     bool ok = true;
-    for (const Entry& entry : entries) {
+    for (const SourceEntry& entry : sourceEntries(tables)) {
         std::string error;
         const auto it = texts.find(entry.file);
         if (it == texts.end() || !entry.table->parse(entry.file, it->second, error)) {
