@@ -1,6 +1,6 @@
 // One month's worth of the economy and person rules (points, money, food,
-// wandering, recovery) over a generated world of 60 nations, 200 castles and
-// 800 persons.
+// wandering, recovery) over the packaged scenario 1, and over a generated
+// world of 60 nations, 200 castles and 800 persons.
 
 #include <benchmark/benchmark.h>
 
@@ -138,8 +138,8 @@ public:
 
 // The rules of a month update in their order; money in March and September,
 // food in October, so a month is weighed with all of them.
-void BM_MonthRules(benchmark::State& state) {
-    GeneratedWorld world;
+template <class World>
+void runMonth(benchmark::State& state, World& world) {
     for (auto _ : state) {
         Nation::NationUtil::addPoint(world.attribute.get(), world.pipe.get());
         Nation::NationUtil::addMoney(world.attribute.get(), world.pipe.get());
@@ -149,7 +149,47 @@ void BM_MonthRules(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+
+void BM_MonthRules(benchmark::State& state) {
+    GeneratedWorld world;
+    runMonth(state, world);
+}
 BENCHMARK(BM_MonthRules);
+
+// The start of scenario 1 as the build packages it, played by nation 58.
+struct Scenario1World {
+    Scenario1World() {
+        Zandrel::Lib::LangUtil::openStringLanguageFile(std::string(VANTORA_SOURCE_ASSETS) +
+                                                       "/Lng/jp.json");
+        pipe = DatabasePipe::create();
+        loaded = pipe && pipe->load(std::string(VANTORA_BUILD_ASSETS) + "/Data/scenario1.vtx");
+        if (loaded) {
+            attribute = PlayerAttribute::create(pipe.get());
+            attribute->setSelectNation(58);
+        }
+        Util::Utility::resetRandom();
+    }
+    ~Scenario1World() {
+        attribute = nullptr;
+        pipe = nullptr;
+        eng::AutoreleasePool::instance().drain();
+    }
+    eng::RefPtr<DatabasePipe> pipe;
+    eng::RefPtr<PlayerAttribute> attribute;
+    bool loaded = false;
+};
+
+void BM_MonthRulesScenario1(benchmark::State& state) {
+    Scenario1World world;
+    if (!world.loaded) {
+        state.SkipWithError("build/assets/Data/scenario1.vtx could not be loaded");
+        return;
+    }
+    state.counters["persons"] = world.pipe->getHumanDatabase()->getCount();
+    state.counters["castles"] = world.pipe->getCastleDatabase()->getCount();
+    runMonth(state, world);
+}
+BENCHMARK(BM_MonthRulesScenario1);
 
 void BM_AddPoint(benchmark::State& state) {
     GeneratedWorld world;

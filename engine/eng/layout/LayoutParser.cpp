@@ -182,13 +182,13 @@ public:
         return true;
     }
     bool vec2(const std::string& path, const char* field, const Value& v, Vec2& out) {
-        float n[2];
+        float n[2] = {};
         if (!numbers(path, field, v, n, 2, "[x, y]")) return false;
         out = {n[0], n[1]};
         return true;
     }
     bool size(const std::string& path, const char* field, const Value& v, Size& out) {
-        float n[2];
+        float n[2] = {};
         if (!numbers(path, field, v, n, 2, "[width, height]")) return false;
         if (n[0] < 0.f || n[1] < 0.f) return fail(path, quoted(field) + ": must not be negative");
         out = {n[0], n[1]};
@@ -201,13 +201,13 @@ public:
             out = {s, s};
             return true;
         }
-        float n[2];
+        float n[2] = {};
         if (!numbers(path, field, v, n, 2, "a number or [sx, sy]")) return false;
         out = {n[0], n[1]};
         return true;
     }
     bool rect(const std::string& path, const char* field, const Value& v, Rect& out) {
-        float n[4];
+        float n[4] = {};
         if (!numbers(path, field, v, n, 4, "[x, y, width, height]")) return false;
         if (n[2] < 0.f || n[3] < 0.f)
             return fail(path, quoted(field) + ": width and height must not be negative");
@@ -215,7 +215,7 @@ public:
         return true;
     }
     bool slice(const std::string& path, const char* field, const Value& v, SliceInsets& out) {
-        float n[4];
+        float n[4] = {};
         if (!numbers(path, field, v, n, 4, "[left, right, top, bottom]")) return false;
         for (float x : n)
             if (x < 0.f) return fail(path, quoted(field) + ": insets must not be negative");
