@@ -35,12 +35,8 @@ Rect DrawNode::Shape::bounds() const {
 
 bool DrawNode::drawnRect(Rect& local) const {
     Node::drawnRect(local);
-    for (const Shape& s : shapes_) {
-        const Rect r = s.bounds();
-        const float x0 = std::min(local.minX(), r.minX()), y0 = std::min(local.minY(), r.minY());
-        local = Rect(x0, y0, std::max(local.maxX(), r.maxX()) - x0,
-                     std::max(local.maxY(), r.maxY()) - y0);
-    }
+    for (const Shape& s : shapes_)
+        local = local.unionWith(s.bounds());
     return true;
 }
 

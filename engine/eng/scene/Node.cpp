@@ -403,10 +403,7 @@ bool Node::subtreeBounds(Rect& parentSpace) const {
             Rect r;
             if (!child->subtreeBounds(r)) known = false;
             if (!known) continue;
-            const float x0 = std::min(local.minX(), r.minX());
-            const float y0 = std::min(local.minY(), r.minY());
-            local = Rect(x0, y0, std::max(local.maxX(), r.maxX()) - x0,
-                         std::max(local.maxY(), r.maxY()) - y0);
+            local = local.unionWith(r);
         }
         boundsKnown_ = known;
         if (known) bounds_ = nodeToParentTransform().applyToRect(local);

@@ -199,9 +199,9 @@ bool Driver::aimAt(Node* node, Vec2 local, const std::string& what, Vec2& point)
     return fail(what + " " + pathOf(node) + ": " + why);
 }
 
-void Driver::post(int kind, Vec2 point) {
+void Driver::post(InputEvent::Kind kind, Vec2 point) {
     InputEvent e;
-    e.kind = static_cast<InputEvent::Kind>(kind);
+    e.kind = kind;
     e.touchId = 0;
     e.position = point;
     app().postInput(e);
@@ -243,13 +243,13 @@ void Driver::pressAt(Vec2 designPoint) {
     if (held_) release();
     held_ = true;
     finger_ = designPoint;
-    post(static_cast<int>(InputEvent::Kind::TouchBegan), finger_);
+    post(InputEvent::Kind::TouchBegan, finger_);
 }
 
 void Driver::moveTo(Vec2 designPoint) {
     if (!held_) return;
     finger_ = designPoint;
-    post(static_cast<int>(InputEvent::Kind::TouchMoved), finger_);
+    post(InputEvent::Kind::TouchMoved, finger_);
 }
 
 void Driver::moveBy(Vec2 delta) {
@@ -259,13 +259,13 @@ void Driver::moveBy(Vec2 delta) {
 void Driver::release() {
     if (!held_) return;
     held_ = false;
-    post(static_cast<int>(InputEvent::Kind::TouchEnded), finger_);
+    post(InputEvent::Kind::TouchEnded, finger_);
 }
 
 void Driver::cancel() {
     if (!held_) return;
     held_ = false;
-    post(static_cast<int>(InputEvent::Kind::TouchCancelled), finger_);
+    post(InputEvent::Kind::TouchCancelled, finger_);
 }
 
 bool Driver::drag(std::string_view path, Vec2 delta, int steps) {

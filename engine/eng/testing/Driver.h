@@ -10,6 +10,7 @@
 
 #include "eng/audio/Audio.h"
 #include "eng/core/Math.h"
+#include "eng/input/InputEvent.h"
 #include "eng/platform/Settings.h"
 
 namespace eng {
@@ -133,7 +134,7 @@ private:
     bool fail(const std::string& message);
     Node* findOrFail(std::string_view path, const char* what);
     bool aimAt(Node* node, Vec2 local, const std::string& what, Vec2& point);
-    void post(int kind, Vec2 point);
+    void post(InputEvent::Kind kind, Vec2 point);
 
     std::string writable_;
     bool ownsWritable_ = false;
