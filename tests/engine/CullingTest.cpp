@@ -23,7 +23,7 @@
 #include "eng/ui/Panel.h"
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
-#include "support/FramePixels.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -35,17 +35,9 @@ using eng::Vec2;
 
 // A texture of vertical stripes, `stripe` texels wide, cycling through colours.
 eng::RefPtr<eng::Texture> stripes(int w, int h, int stripe, const std::vector<Color4B>& colours) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color4B c = colours[static_cast<std::size_t>(x / stripe) % colours.size()];
-            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromSurface(s));
+    return textureOf(w, h, [&](int x, int) {
+        return colours[static_cast<std::size_t>(x / stripe) % colours.size()];
+    });
 }
 
 // A node that fills its content rectangle and counts its draws.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "eng/render/Renderer.h"
-#include "support/FramePixels.h"
+#include "support/Pixels.h"
 
 namespace {
 

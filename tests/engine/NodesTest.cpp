@@ -13,6 +13,7 @@
 #include "eng/render/Renderer.h"
 #include "eng/render/TextureCache.h"
 #include "eng/ui/Text.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ bool writeHalves(const std::string& path, int w, int h, Color4B left, Color4B ri
 }
 
 ::testing::AssertionResult near(Color4B a, Color4B e, int tol = 2) {
-    if (std::abs(a.r - e.r) > tol || std::abs(a.g - e.g) > tol || std::abs(a.b - e.b) > tol ||
-        std::abs(a.a - e.a) > tol)
-        return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << ","
-                                             << int(a.b) << "," << int(a.a) << ")";
-    return ::testing::AssertionSuccess();
+    return nearColour(a, e, tol);
 }
 
 class NodeDrawing : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
-#include "support/FramePixels.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -23,17 +23,11 @@ using eng::Rect;
 
 // A gradient image; alpha 255 everywhere unless `hole` leaves one texel clear.
 eng::RefPtr<eng::Texture> gradient(int w, int h, bool hole) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = static_cast<std::uint8_t>(x * 255 / w);
-            p[1] = static_cast<std::uint8_t>(y * 255 / h);
-            p[2] = static_cast<std::uint8_t>((x + y) % 256);
-            p[3] = 255;
-        }
-    if (hole) static_cast<std::uint8_t*>(s->pixels)[3] = 0;
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromSurface(s));
+    return textureOf(w, h, [&](int x, int y) {
+        return Color4B(
+            static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+            static_cast<std::uint8_t>((x + y) % 256), hole && x == 0 && y == 0 ? 0 : 255);
+    });
 }
 
 TEST(OpaqueImage, IsKnownFromItsPixels) {

@@ -11,7 +11,7 @@
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
-#include "support/FramePixels.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -21,17 +21,11 @@ using eng::Rect;
 
 // A checked image; with `holes`, every third texel is half transparent.
 eng::RefPtr<eng::Texture> checks(int w, int h, bool holes) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            const bool on = ((x / 3) + (y / 3)) % 2 == 0;
-            p[0] = on ? 240 : 30;
-            p[1] = static_cast<std::uint8_t>(x * 4);
-            p[2] = on ? 60 : 200;
-            p[3] = holes && (x + y) % 3 == 0 ? 128 : 255;
-        }
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromSurface(s));
+    return textureOf(w, h, [&](int x, int y) {
+        const bool on = ((x / 3) + (y / 3)) % 2 == 0;
+        return Color4B(on ? 240 : 30, static_cast<std::uint8_t>(x * 4), on ? 60 : 200,
+                       holes && (x + y) % 3 == 0 ? 128 : 255);
+    });
 }
 
 struct PlainCase {

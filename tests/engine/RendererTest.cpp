@@ -9,6 +9,7 @@
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -18,28 +19,11 @@ using eng::Rect;
 
 // A texture from a row-major list of RGBA pixels.
 eng::RefPtr<eng::Texture> makeTexture(int w, int h, const std::vector<Color4B>& pixels) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color4B c = pixels[static_cast<size_t>(y * w + x)];
-            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromSurface(s));
+    return textureOf(w, h, [&](int x, int y) { return pixels[static_cast<size_t>(y * w + x)]; });
 }
 
 ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 1) {
-    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-        off(actual.a, expected.a))
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
-               << int(actual.a) << ") want (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << "," << int(expected.a) << ")";
-    return ::testing::AssertionSuccess();
+    return nearColour(actual, expected, tolerance);
 }
 
 class HeadlessRenderer : public ::testing::Test {
