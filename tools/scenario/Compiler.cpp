@@ -136,6 +136,23 @@ int findUnion(std::vector<int>& parent, int i) {
     return i;
 }
 
+// The ID that a cell names by its key: 0 for "-" (a problem unless the
+// column may be empty) and 0 with a problem for a key that names nothing.
+int idOfKey(RowReader& r, const std::string& column, const std::map<std::string, int>& byKey,
+            const std::string& kind, bool allowNone) {
+    const std::string cell = r.text(column, false);
+    if (isNone(cell)) {
+        if (!allowNone) r.problem("column '" + column + "' names no " + kind);
+        return 0;
+    }
+    const auto it = byKey.find(cell);
+    if (it == byKey.end()) {
+        r.problem("unknown " + kind + " '" + cell + "'");
+        return 0;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 bool MaskLand::isLand(double x, double y) const {
@@ -284,18 +301,8 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
         report.add(tables.nations, "no nation with id " + std::to_string(kFirstChoiceNationID) +
                                        ", the nation the selection screen opens on");
     }
-    auto nationOf = [&](RowReader& r, const std::string& column, bool allowNone) -> int {
-        const std::string cell = r.text(column, false);
-        if (isNone(cell)) {
-            if (!allowNone) r.problem("column '" + column + "' names no nation");
-            return 0;
-        }
-        const auto it = nationByKey.find(cell);
-        if (it == nationByKey.end()) {
-            r.problem("unknown nation '" + cell + "'");
-            return 0;
-        }
-        return it->second;
+    auto nationOf = [&](RowReader& r, const std::string& column, bool allowNone) {
+        return idOfKey(r, column, nationByKey, "nation", allowNone);
     };
 
     // Castles.
@@ -339,18 +346,8 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
         data.castles.push_back(c);
         castleExtra.push_back(extra);
     }
-    auto castleOf = [&](RowReader& r, const std::string& column) -> int {
-        const std::string cell = r.text(column, false);
-        if (isNone(cell)) {
-            r.problem("column '" + column + "' names no castle");
-            return 0;
-        }
-        const auto it = castleByKey.find(cell);
-        if (it == castleByKey.end()) {
-            r.problem("unknown castle '" + cell + "'");
-            return 0;
-        }
-        return it->second;
+    auto castleOf = [&](RowReader& r, const std::string& column) {
+        return idOfKey(r, column, castleByKey, "castle", false);
     };
     auto castleAt = [&](int castleID) -> const CastleRecord* {
         if (castleID < 1 || static_cast<std::size_t>(castleID) > data.castles.size())
@@ -476,15 +473,7 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
         p.castleID = castleOf(r, "castle");
         const std::string parent = r.text("parent", false);
         if (!isNone(parent)) p.parentID = r.number("parent", 1, 1 << 30);
-        const std::string faction = r.text("faction", false);
-        if (!isNone(faction)) {
-            const auto it = factionByKey.find(faction);
-            if (it == factionByKey.end()) {
-                r.problem("unknown faction '" + faction + "'");
-            } else {
-                p.factionID = it->second;
-            }
-        }
+        p.factionID = idOfKey(r, "faction", factionByKey, "faction", true);
         const std::string post = r.text("post", false);
         if (isNone(post)) {
             p.post = 0;
