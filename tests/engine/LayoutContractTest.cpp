@@ -85,6 +85,12 @@ const Contract kContracts[] = {
       {"Slider", Kind::Slider},
       {"Bar", Kind::LoadingBar},
       {"Bar/Text", Kind::Text}}},
+    {"Layer/Dialog/MessageDialog.lyb",
+     {{"Panel", Kind::Panel},
+      {"Panel/Dialog/Text", Kind::Text},
+      {"Panel/Dialog/ButtonOK", Kind::Button},
+      {"Panel/Dialog/ButtonYes", Kind::Button},
+      {"Panel/Dialog/ButtonNo", Kind::Button}}},
 };
 
 TEST(LayoutContract, EveryPackagedLayoutHoldsWhatTheCodeFinds) {
