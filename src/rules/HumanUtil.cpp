@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/Utility.h"
+#include "rules/NationUtil.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathwayDatabase.h"
@@ -17,6 +18,11 @@ namespace {
 
 // Persons of this type are left out of the neighbouring officers.
 constexpr int kTypeExempt = 1;
+// The age at which a masterless person comes of age.
+constexpr int kComingOfAge = 16;
+// A castle takes a person who came of age while it counts fewer officers.
+constexpr int kCastleOfficerLimit = 8;
+constexpr int kVirtualHumansPerYear = 5;
 // A group total at or above this counts as out of reach.
 constexpr int kUnreachable = 999;
 
@@ -264,6 +270,88 @@ void HumanUtil::createRandomValueHuman(Human* human) {
     human->setType(HumanType{});
     human->setPost(HumanPost::None);
     human->setAIType(AIType{});
+}
+
+void HumanUtil::executeComingOfAge(DatabasePipe* pipe, const NewComerCallback& onNewComer) {
+    HumanDatabase* humans = pipe->getHumanDatabase();
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    Nation::NationDatabase* nations = pipe->getNationDatabase();
+    const int count = humans->getCount();
+    for (int i = 0; i < count; ++i) {
+        Human* human = humans->getHuman(i);
+        if (human == nullptr || static_cast<int>(human->getType()) == kTypeExempt) continue;
+        if (!human->isEnableHuman() || !human->isRouninn() || human->getAge() != kComingOfAge)
+            continue;
+        Castle::Castle* home = castles->getCastleByID(human->getCastleID());
+        if (home == nullptr) continue;
+        const int nationID = home->getNationID();
+        if (Nation::NationUtil::getHeadHuman(pipe, nationID) == nullptr) continue;
+        Nation::Nation* nation = nations->getNationByID(nationID);
+
+        if (nations->isHead(human->getParentID())) {
+            std::vector<Castle::Castle*> area;
+            castles->createCastlesByNationID(&area, nationID);
+            Castle::Castle* joined = nullptr;
+            for (Castle::Castle* castle : area) {
+                if (getCountByCastleID(pipe, castle->getCastleID()) < kCastleOfficerLimit) {
+                    joined = castle;
+                    break;
+                }
+            }
+            if (joined != nullptr) {
+                human->setMasterID(nationID);
+                human->setCastleID(joined->getCastleID());
+                onNewComer(NewComerPlace::JoinedNation, nation, joined, human);
+                continue;
+            }
+        }
+        onNewComer(NewComerPlace::Masterless, nation, home, human);
+    }
+}
+
+void HumanUtil::createVirtualHumans(DatabasePipe* pipe, int year,
+                                    const NewComerCallback& onNewComer) {
+    HumanDatabase* humans = pipe->getHumanDatabase();
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    Nation::NationDatabase* nations = pipe->getNationDatabase();
+
+    // The names are copied from persons of type 0; without one the draws
+    // below could never end.
+    bool hasNameSource = false;
+    for (int i = 0; i < humans->getCount() && !hasNameSource; ++i) {
+        Human* human = humans->getHuman(i);
+        hasNameSource = human != nullptr && static_cast<int>(human->getType()) == 0;
+    }
+    if (!hasNameSource) return;
+
+    auto drawNameSource = [&](int n) {
+        for (;;) {
+            Human* source = humans->getHuman(Util::Utility::random(n));
+            if (source != nullptr && static_cast<int>(source->getType()) == 0) return source;
+        }
+    };
+
+    for (int k = 0; k < kVirtualHumansPerYear; ++k) {
+        const int n = humans->getCount();
+        auto* human = new Human();
+        human->setHumanID(humans->getMaxID() + 1);
+        human->setFamilyName(drawNameSource(n)->getFamilyName());
+        human->setFirstName(drawNameSource(n)->getFirstName());
+        // Born sixteen years ahead: the invented persons stay children.
+        const short born = static_cast<short>(year + 16);
+        human->setBorn(born);
+        human->setDeath(static_cast<short>(born + 50 + Util::Utility::random(5)));
+        Castle::Castle* castle = castles->getCastle(
+            static_cast<unsigned int>(Util::Utility::random(castles->getCount())));
+        human->setCastleID(castle != nullptr ? castle->getCastleID() : 0);
+        createRandomValueHuman(human);
+        humans->add(human);
+
+        if (castle == nullptr) continue;
+        if (Nation::NationUtil::getHeadHuman(pipe, castle->getNationID()) == nullptr) continue;
+        onNewComer(NewComerPlace::Masterless, nations->getNationByID(castle->getNationID()), castle,
+                   human);
+    }
 }
 
 void HumanUtil::executeAging(PlayerAttribute* /*attribute*/, DatabasePipe* /*pipe*/,

@@ -47,6 +47,14 @@ public:
     using HumanLogCallback = std::function<void(Nation::Nation*, Human*)>;
     using NextHeadLogCallback = std::function<void(Nation::Nation*, Human*, Human*)>;
 
+    // Where a new person of the year ends up.
+    enum class NewComerPlace {
+        JoinedNation,  // now serves `nation` at `castle`
+        Masterless,    // stays masterless at `castle`, which `nation` owns
+    };
+    using NewComerCallback = std::function<void(NewComerPlace place, Nation::Nation* nation,
+                                                Castle::Castle* castle, Human* human)>;
+
     // Person lists. Each walks the person database in its order.
 
     // Enabled servants of some nation at the castle who are a head or older
@@ -106,6 +114,20 @@ public:
     static void repairHuman(HumanDatabase* humans);
     // Draws the abilities and troops of an invented person.
     static void createRandomValueHuman(Human* human);
+    // Coming of age, in person order: a masterless enabled person not of
+    // type 1 who is exactly 16, living in a castle whose nation has a head.
+    // When the person's parent heads a nation, the person joins the castle's
+    // nation at its first castle with fewer than 8 counted officers;
+    // otherwise (or when every castle is full) the person stays where it is.
+    // Everyone else is passed over without a call.
+    static void executeComingOfAge(DatabasePipe* pipe, const NewComerCallback& onNewComer);
+    // Appends five invented persons (state 0, so never in play), born in
+    // `year` + 16, with names taken from persons of type 0 and a drawn
+    // castle. The callback (Masterless) comes for each whose castle's nation
+    // has a head. Without any person of type 0 nothing is invented and
+    // nothing is drawn.
+    static void createVirtualHumans(DatabasePipe* pipe, int year,
+                                    const NewComerCallback& onNewComer);
     // Ageing takes nobody away: it calls none of the callbacks and changes
     // nobody.
     static void executeAging(PlayerAttribute* attribute, DatabasePipe* pipe,

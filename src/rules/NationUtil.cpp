@@ -28,6 +28,8 @@ namespace {
 constexpr int kMaxMoney = 99999;
 constexpr int kMaxPoint = 999;
 constexpr int kMaxFood = 999;
+// Money a castle brings its owner every month.
+constexpr float kCastleMoneyPerMonth = 7.0f;
 // Persons of this type never draw a stipend nor succeed in the second pass.
 constexpr int kTypeExempt = 1;
 
@@ -125,6 +127,23 @@ void NationUtil::addPoint(PlayerAttribute* attribute, DatabasePipe* pipe) {
 
 bool NationUtil::comparePayment(Human::Human* a, Human::Human* b) {
     return a->getOfficialPay() < b->getOfficialPay();
+}
+
+void NationUtil::addCastleMoney(DatabasePipe* pipe) {
+    NationDatabase* nations = pipe->getNationDatabase();
+    const int count = nations->getCount();
+    for (int i = 0; i < count; ++i) {
+        Nation* nation = nations->getNation(static_cast<unsigned int>(i));
+        if (nation == nullptr) continue;
+        std::vector<Castle::Castle*> area;
+        Castle::CastleUtil::getAreaByNationID(nation->getNationID(), &area,
+                                              pipe->getCastleDatabase());
+        const float castles = static_cast<float>(area.size());
+        int money = static_cast<int>(static_cast<float>(nation->getMoney()) +
+                                     kCastleMoneyPerMonth * castles);
+        if (money > kMaxMoney) money = kMaxMoney;
+        nation->setMoney(money);
+    }
 }
 
 void NationUtil::paymentOfficialpay(DatabasePipe* pipe) {

@@ -31,6 +31,10 @@ public:
     static Human::Human* getHeadHuman(DatabasePipe* pipe, int nationID);
     // Monthly points of every nation (at most 999).
     static void addPoint(PlayerAttribute* attribute, DatabasePipe* pipe);
+    // Every nation gains 7 money a month for each castle it owns, reckoned in
+    // single precision (at most 99999; a nation without castles keeps its
+    // money).
+    static void addCastleMoney(DatabasePipe* pipe);
     // Yearly stipends of every nation, the cheapest servants first.
     static void paymentOfficialpay(DatabasePipe* pipe);
     // The nation's money income: castles plus mines.

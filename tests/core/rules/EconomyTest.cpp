@@ -386,5 +386,24 @@ TEST(Economy, HeadHuman) {
     EXPECT_EQ(NationUtil::getHeadHuman(world.pipe.get(), 3), nullptr);
 }
 
+TEST(Economy, CastleMoneyIsSevenAMonthPerCastleUpToTheCap) {
+    RulesWorld world;
+    world.addNation(1, 0, "Three castles", 0, 1000);
+    world.addNation(2, 0, "Near the cap", 0, 99995);
+    world.addNation(3, 0, "No castle", 0, 420);
+    world.addNation(4, 0, "At the cap", 0, 99999);
+    for (int id : {10, 11, 12})
+        world.addCastle(id, 1);
+    world.addCastle(20, 2);
+    world.addCastle(40, 4);
+    world.addCastle(30, 0);  // without owner: nobody's money
+    NationUtil::addCastleMoney(world.pipe.get());
+    EXPECT_EQ(world.nations()->getNationByID(1)->getMoney(), 1021);
+    EXPECT_EQ(world.nations()->getNationByID(2)->getMoney(), 99999);
+    EXPECT_EQ(world.nations()->getNationByID(3)->getMoney(), 420);
+    EXPECT_EQ(world.nations()->getNationByID(4)->getMoney(), 99999);
+    EXPECT_TRUE(RulesWorld::draws().empty());
+}
+
 }  // namespace
 }  // namespace Zandrel::Vantora
