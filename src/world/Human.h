@@ -28,6 +28,15 @@ enum class HumanPost : std::int32_t {
     Karou = 2,   // chief retainer
 };
 
+// The ability a command's bonus raises.
+enum class HumanParamType : std::int32_t {
+    Power = 0,
+    Diplomacy = 1,
+    Intellect = 2,
+    Government = 3,
+    Popularity = 4,
+};
+
 // Kind of person: 0 ordinary; 1 left out of the succession's second pass,
 // the stipends, the neighbouring-castle lists and the coming of age.
 enum class HumanType : std::int32_t {};

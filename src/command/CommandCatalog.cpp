@@ -1,0 +1,34 @@
+#include "command/CommandCatalog.h"
+
+#include "command/Domestic.h"
+
+namespace Zandrel::Vantora::Command {
+namespace {
+
+template <class T>
+Command* start(int nationID, int castleID, Command::Role role) {
+    return T::create(nationID, castleID, role);
+}
+
+}  // namespace
+
+const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
+    static const std::vector<Entry> table = {
+        {"Government", 1, "Shirofushin", &start<Shirofushin>},
+        {"Government", 2, "HyourouBichiku", &start<HyourouBichiku>},
+        {"Government", 3, "MachiToushi", &start<MachiToushi>},
+        {"Government", 4, "Nousagyou", &start<Nousagyou>},
+        {"Government", 5, "Koueki", &start<Koueki>},
+        {"Government", 6, "ShijiJyoushou", &start<ShijiJyoushou>},
+    };
+    return table;
+}
+
+const CommandCatalog::Entry* CommandCatalog::find(const std::string& group, int button) {
+    for (const Entry& entry : entries()) {
+        if (group == entry.group && button == entry.button) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace Zandrel::Vantora::Command

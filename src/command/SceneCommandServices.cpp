@@ -1,0 +1,161 @@
+#include "command/SceneCommandServices.h"
+
+#include <utility>
+
+#include "eng/scene/Node.h"
+#include "rules/GameEnd.h"
+#include "ui/framework/MessageDialog.h"
+#include "ui/framework/SceneBase.h"
+
+namespace Zandrel::Vantora::Command {
+namespace {
+
+// Ends a battle on the frame after it was asked for, without fighting it.
+class BattleStandIn : public eng::Node {
+public:
+    static BattleStandIn* create(CommandServices::Callback onEnd) {
+        auto* node = eng::createAutoreleased<BattleStandIn>();
+        if (node != nullptr) node->onEnd = std::move(onEnd);
+        return node;
+    }
+    bool init() override {
+        if (!eng::Node::init()) return false;
+        scheduleUpdate();
+        return true;
+    }
+    void update(float) override {
+        unscheduleUpdate();
+        CommandServices::Callback callback = std::move(onEnd);
+        eng::RefPtr<BattleStandIn> self(this);
+        removeFromParent();
+        if (callback) callback();
+    }
+
+private:
+    CommandServices::Callback onEnd;
+};
+
+Scene::SceneBase* layer() {
+    return Scene::SceneBase::getCurrentLayer();
+}
+
+}  // namespace
+
+DatabasePipe* SceneCommandServices::getPipe() {
+    Scene::SceneBase* current = layer();
+    return current ? current->getPipe() : nullptr;
+}
+
+PlayerAttribute* SceneCommandServices::getPlayerAttribute() {
+    Scene::SceneBase* current = layer();
+    return current ? current->getPlayerAttribute() : nullptr;
+}
+
+// The main screen's widgets are not in the game yet: these do nothing.
+void SceneCommandServices::showMessage(const std::string&, eng::Color4B) {}
+void SceneCommandServices::showStatus(int, const std::string&, int, int, int) {}
+void SceneCommandServices::updateRelationMap() {}
+void SceneCommandServices::updateRouninnMap() {}
+void SceneCommandServices::showValue(int, bool, int) {}
+void SceneCommandServices::updateCastleInfo(Castle::Castle*) {}
+void SceneCommandServices::awardAchievement(int) {}
+void SceneCommandServices::addDebugLine(const std::string&) {}
+
+bool SceneCommandServices::isGameOver() {
+    return GameEnd::isGameOver(getPlayerAttribute(), getPipe());
+}
+
+bool SceneCommandServices::isGameClear() {
+    return GameEnd::isGameClear(getPlayerAttribute(), getPipe());
+}
+
+// The game-over and ending boxes belong to the main screen, not yet in the
+// game; no further command box comes after them.
+void SceneCommandServices::executeGameOver() {
+    gameEnded = true;
+}
+void SceneCommandServices::executeGameClear() {
+    gameEnded = true;
+}
+
+// The pickers and the map's castle selection are not in the game yet: the
+// choice ends as cancelled.
+void SceneCommandServices::pickOfficers(const std::vector<Human::Human*>&, RowType, Choice, int,
+                                        int, OfficersCallback, Callback onCancel) {
+    if (onCancel) onCancel();
+}
+
+void SceneCommandServices::pickNation(Choice, NationsCallback, Callback onCancel) {
+    if (onCancel) onCancel();
+}
+
+void SceneCommandServices::pickConscription(const std::vector<Human::Human*>&, int,
+                                            ConscriptionCallback, Callback onCancel) {
+    if (onCancel) onCancel();
+}
+
+void SceneCommandServices::selectCastles(const std::vector<int>&, CastlesCallback,
+                                         CastlesCallback onClosed) {
+    if (onClosed) onClosed({});
+}
+
+void SceneCommandServices::ask(const std::string& text, AskType type, AnswerCallback onAnswer) {
+    Scene::SceneBase* current = layer();
+    if (current == nullptr || gameEnded) {
+        // A box that cannot be shown: an announcement counts as read, a
+        // question as answered No.
+        if (onAnswer) onAnswer(type == AskType::TYPE_OK ? Answer::STATE_OK : Answer::STATE_NO);
+        return;
+    }
+    boxes.push_back(Box{current, text, type, std::move(onAnswer)});
+    showNextBox();
+}
+
+void SceneCommandServices::showNextBox() {
+    if (openBox && openBox->getParent() != nullptr) return;
+    openBox = nullptr;
+    while (!boxes.empty()) {
+        Box box = std::move(boxes.front());
+        boxes.pop_front();
+        const bool yesNo = box.type == AskType::TYPE_YES_NO;
+        if (gameEnded || box.layer.get() != layer()) {
+            // The screen it was asked on has gone, or the game has ended.
+            if (box.onAnswer) box.onAnswer(yesNo ? Answer::STATE_NO : Answer::STATE_OK);
+            continue;
+        }
+        MessageDialog* dialog = MessageDialog::create(
+            box.text, yesNo ? MessageDialog::TYPE_YES_NO : MessageDialog::TYPE_OK);
+        if (dialog == nullptr) {
+            if (box.onAnswer) box.onAnswer(yesNo ? Answer::STATE_NO : Answer::STATE_OK);
+            continue;
+        }
+        AnswerCallback onAnswer = std::move(box.onAnswer);
+        dialog->setTouchCallback([this, onAnswer](MessageDialog::State state) {
+            onBoxAnswered(static_cast<Answer>(state), onAnswer);
+        });
+        openBox = dialog;
+        box.layer->addChild(dialog);
+        return;
+    }
+}
+
+void SceneCommandServices::onBoxAnswered(Answer answer, AnswerCallback onAnswer) {
+    // The box removes itself after this returns; the next one may already be
+    // added, above it.
+    openBox = nullptr;
+    if (onAnswer) onAnswer(answer);
+    showNextBox();
+}
+
+void SceneCommandServices::startBattle(int, int, const std::vector<Human::Human*>&, int,
+                                       const std::vector<Human::Human*>&, bool, Callback onEnd) {
+    Scene::SceneBase* current = layer();
+    BattleStandIn* standIn = current ? BattleStandIn::create(std::move(onEnd)) : nullptr;
+    if (standIn == nullptr) {
+        if (onEnd) onEnd();
+        return;
+    }
+    current->addChild(standIn);
+}
+
+}  // namespace Zandrel::Vantora::Command

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "command/CommandServices.h"
+#include "eng/core/Ref.h"
+#include "ui/framework/MessageDialog.h"
+#include "ui/framework/SceneBase.h"
+
+namespace Zandrel::Vantora::Command {
+
+// The game's command services: the current scene layer (the running scene's
+// second child) and its screens. The world and the player's side are the
+// layer's; no layer means no world, so no command can be made.
+//
+// The main screen's bars, map, castle panel, achievement banner and debug
+// list, the pickers and the map's castle selection are not part of the game
+// yet: until they are, their calls do nothing, and a choice that cannot be
+// shown ends as cancelled (a map selection as closed), so the command leaves
+// at once and changes nothing. The message boxes are real: a command's box is
+// shown only while no other command box is open, in the order asked, and
+// none after an answer has ended the game. The field battle is not in the
+// game yet either: a stand-in ends every battle on the next frame without
+// fighting it (the world is not changed; the end callback runs once).
+class SceneCommandServices : public CommandServices {
+public:
+    SceneCommandServices() = default;
+
+    DatabasePipe* getPipe() override;
+    PlayerAttribute* getPlayerAttribute() override;
+    void showMessage(const std::string& text, eng::Color4B colour) override;
+    void showStatus(int rank, const std::string& nationName, int money, int point,
+                    int fame) override;
+    void updateRelationMap() override;
+    void updateRouninnMap() override;
+    void showValue(int castleID, bool up, int value) override;
+    void updateCastleInfo(Castle::Castle* castle) override;
+    void awardAchievement(int type) override;
+    void addDebugLine(const std::string& text) override;
+    bool isGameOver() override;
+    bool isGameClear() override;
+    void executeGameOver() override;
+    void executeGameClear() override;
+    void pickOfficers(const std::vector<Human::Human*>& officers, RowType rowType, Choice choice,
+                      int baseMoney, int basePoint, OfficersCallback onSubmit,
+                      Callback onCancel) override;
+    void pickNation(Choice choice, NationsCallback onSubmit, Callback onCancel) override;
+    void pickConscription(const std::vector<Human::Human*>& officers, int shownValue,
+                          ConscriptionCallback onSubmit, Callback onCancel) override;
+    void selectCastles(const std::vector<int>& castleIDs, CastlesCallback onEnd,
+                       CastlesCallback onClosed) override;
+    void ask(const std::string& text, AskType type, AnswerCallback onAnswer) override;
+    void startBattle(int castleID, int attackerNationID,
+                     const std::vector<Human::Human*>& attackers, int defenderNationID,
+                     const std::vector<Human::Human*>& defenders, bool hidden,
+                     Callback onEnd) override;
+
+private:
+    struct Box {
+        eng::RefPtr<Scene::SceneBase> layer;
+        std::string text;
+        AskType type = AskType::TYPE_OK;
+        AnswerCallback onAnswer;
+    };
+    // Shows the next asked box when none is open.
+    void showNextBox();
+    void onBoxAnswered(Answer answer, AnswerCallback onAnswer);
+
+    std::deque<Box> boxes;
+    eng::RefPtr<MessageDialog> openBox;
+    bool gameEnded = false;
+};
+
+}  // namespace Zandrel::Vantora::Command
