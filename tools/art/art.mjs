@@ -238,10 +238,13 @@ function contactSheet(list) {
     const src = path.join(assets, p.out);
     if (!fs.existsSync(src)) return;
     const tile = path.join(tmp, `${String(i).padStart(4, '0')}.png`);
-    // each picture fitted into 240x240 (never enlarged) over a checkerboard
+    // each picture fitted into 240x240 over a checkerboard; small ones are
+    // enlarged by a whole factor without smoothing, so their pixels show
+    const factor = Math.max(1, Math.min(4, Math.floor(120 / Math.max(p.size[0], p.size[1]))));
+    const fit = factor > 1 ? ['-filter', 'point', '-resize', `${factor * 100}%`] : ['-resize', '240x240>'];
     execFileSync('convert', ['-size', '240x240', 'pattern:checkerboard', '-fill', '#9a9a9a', '-opaque', '#999999',
-      '(', src, '-resize', '240x240>', ')', '-gravity', 'center', '-composite', tile]);
-    args.push('-label', `${p.out}\n${p.size[0]}x${p.size[1]}`, tile);
+      '(', src, ...fit, ')', '-gravity', 'center', '-composite', tile]);
+    args.push('-label', `${p.out}\n${p.size[0]}x${p.size[1]}${factor > 1 ? ` (shown x${factor})` : ''}`, tile);
   });
   const sheet = path.join(outDir, 'contact-sheet.png');
   execFileSync('montage', [...args, '-tile', '8x', '-geometry', '240x240+8+8', '-pointsize', '12',
