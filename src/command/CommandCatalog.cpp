@@ -1,6 +1,7 @@
 #include "command/CommandCatalog.h"
 
 #include "command/Domestic.h"
+#include "command/Tyouhei.h"
 
 namespace Zandrel::Vantora::Command {
 namespace {
@@ -20,6 +21,8 @@ const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
         {"Government", 4, "Nousagyou", &start<Nousagyou>},
         {"Government", 5, "Koueki", &start<Koueki>},
         {"Government", 6, "ShijiJyoushou", &start<ShijiJyoushou>},
+        {"Millitary", 1, "Tyouhei", &start<Tyouhei>},
+        {"Millitary", 2, "Renpei", &start<Renpei>},
     };
     return table;
 }
