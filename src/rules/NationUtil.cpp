@@ -285,7 +285,7 @@ void NationUtil::createListNeighborhoodNationID(DatabasePipe* pipe, std::vector<
     }
 }
 
-int NationUtil::getNationRank(DatabasePipe* pipe, int nationID) {
+NationRank NationUtil::getNationRank(DatabasePipe* pipe, int nationID) {
     std::vector<Castle::Castle*> area;
     Castle::CastleUtil::getAreaByNationID(nationID, &area, pipe->getCastleDatabase());
     const auto castles = area.size();

@@ -17,6 +17,9 @@ namespace Zandrel::Vantora::Nation {
 
 class NationDatabase;
 
+// The rank of a nation, 1 to 5 by its number of castles.
+using NationRank = int;
+
 // Rules on nations: succession, the monthly points, the money and food
 // income, the yearly stipends, the neighbour nations and the nation rank.
 class NationUtil {
@@ -53,7 +56,7 @@ public:
     static void createListNeighborhoodNationID(DatabasePipe* pipe, std::vector<int>* out,
                                                int nationID);
     // 1 to 5 by the number of castles.
-    static int getNationRank(DatabasePipe* pipe, int nationID);
+    static NationRank getNationRank(DatabasePipe* pipe, int nationID);
     // Ascending order by stipend.
     static bool comparePayment(Human::Human* a, Human::Human* b);
 };

@@ -58,6 +58,7 @@ const std::vector<KeyContract>& contract() {
         // Date plate and save rows: year, month.
         text("AgePlate", "dd"),
         text("AutoSaveConfirm", ""),
+        text("AutoSaveFailed", ""),
         // Field battle: actor, target, damage.
         text("BattleAttackMessage", "ssd"),
         text("BattleAwayConfirm", ""),

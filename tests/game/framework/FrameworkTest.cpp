@@ -14,6 +14,7 @@
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/QuitConfirmation.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/ThinkDialog.h"
 
 namespace {
 
@@ -363,6 +364,17 @@ TEST_F(Framework, LockAndUnlockLeaveTheScreenUsable) {
     layer->unlockTouch();
     ASSERT_TRUE(d.tap("~/Decide")) << d.lastError();
     EXPECT_EQ(layer->events["Decide"].size(), 4u);
+}
+
+TEST_F(Framework, ProgressWithoutItsNodeDoesNothing) {
+    ThinkDialog* think = ThinkDialog::create(layer);
+    ASSERT_NE(think, nullptr);
+    layer->addChild(think);
+    EXPECT_EQ(think->getLayout(), nullptr);
+    EXPECT_EQ(think->getLoadingBar(), nullptr);
+    think->setPercent(50.f);
+    think->setVisible(true);
+    EXPECT_TRUE(think->isVisible());
 }
 
 }  // namespace

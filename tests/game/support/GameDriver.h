@@ -20,6 +20,13 @@ inline std::string fixtureAssets() {
     return std::string(VANTORA_TEST_DATA) + "/game/";
 }
 
+// Opens the packaged language file (the world's databases read their name
+// arrays from it when they are made).
+inline void openPackagedLanguage() {
+    Lib::LangUtil::openStringLanguageFile(std::string(VANTORA_SOURCE_ASSETS) + "/" +
+                                          Vantora::Resource::kLanguageFile);
+}
+
 // A headless driver over the game's packaged assets (the build tree's
 // generated files first) and the game tests' fixture layouts, with the
 // packaged language file open.
@@ -28,8 +35,7 @@ public:
     GameDriver() {
         eng::Files::instance().setSearchPaths(
             {VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS, fixtureAssets()});
-        Lib::LangUtil::openStringLanguageFile(
-            eng::Files::instance().fullPath(Vantora::Resource::kLanguageFile));
+        openPackagedLanguage();
     }
 };
 
