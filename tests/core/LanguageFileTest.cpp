@@ -317,7 +317,7 @@ TEST(LanguageFile, HoldsEveryContractKeyOnceAndNothingElse) {
     }
 }
 
-TEST(LanguageFileContract, NamesThe60TextsAnd16ArraysOfTheGame) {
+TEST(LanguageFileContract, NamesThe61TextsAnd16ArraysOfTheGame) {
     std::set<std::string> keys;
     std::size_t texts = 0;
     std::size_t arrays = 0;
@@ -337,7 +337,7 @@ TEST(LanguageFileContract, NamesThe60TextsAnd16ArraysOfTheGame) {
             EXPECT_TRUE(indices.insert(rule.index).second) << entry.key << "[" << rule.index << "]";
         }
     }
-    EXPECT_EQ(texts, 60u);
+    EXPECT_EQ(texts, 61u);
     EXPECT_EQ(arrays, 16u);
 }
 
