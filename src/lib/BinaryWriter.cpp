@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "eng/platform/Files.h"
+
 namespace Zandrel::Util {
 
 BinaryWriter::~BinaryWriter() {
@@ -18,6 +20,7 @@ bool BinaryWriter::open(const std::string& path) {
 
 int BinaryWriter::close() {
     if (!file) return EOF;
+    if (!eng::Files::flushToDisk(file)) failed = true;
     const int result = std::fclose(file);
     file = nullptr;
     if (result != 0) failed = true;

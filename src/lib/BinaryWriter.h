@@ -18,8 +18,9 @@ public:
 
     // Creates or truncates the file (binary). False when it cannot be opened.
     bool open(const std::string& path);
-    // 0 when the file was closed and every write since open succeeded; EOF
-    // otherwise (also when nothing was open).
+    // 0 when every write since open succeeded, the bytes reached the disk
+    // and the file closed cleanly; EOF otherwise (also when nothing was
+    // open).
     int close();
     bool isOpen() const { return file != nullptr; }
     bool isFailed() const { return failed; }

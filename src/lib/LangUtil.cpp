@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "eng/platform/Files.h"
+#include "eng/platform/Json.h"
 
 namespace Zandrel::Lib {
 
@@ -17,8 +18,7 @@ bool LangUtil::openStringLanguageFile(const std::string& path) {
     }
     std::string text = files.readText(path);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!eng::parseJson(document, text) || !document.IsObject()) {
         std::fprintf(stderr, "language file is not a JSON object: %s\n", path.c_str());
         return false;
     }
@@ -28,9 +28,10 @@ bool LangUtil::openStringLanguageFile(const std::string& path) {
 }
 
 std::string LangUtil::getString(const std::string& key) {
-    if (mDocument.IsObject()) {
-        const auto it = mDocument.FindMember(key.c_str());
-        if (it != mDocument.MemberEnd() && it->value.IsString()) {
+    const rapidjson::Document& texts = mDocument;
+    if (texts.IsObject()) {
+        const auto it = texts.FindMember(key.c_str());
+        if (it != texts.MemberEnd() && it->value.IsString()) {
             return std::string(it->value.GetString(), it->value.GetStringLength());
         }
     }
@@ -40,9 +41,10 @@ std::string LangUtil::getString(const std::string& key) {
 
 void LangUtil::getStringArray(std::vector<std::string>* list, const std::string& key) {
     if (!list) return;
-    if (mDocument.IsObject()) {
-        const auto it = mDocument.FindMember(key.c_str());
-        if (it != mDocument.MemberEnd() && it->value.IsArray()) {
+    const rapidjson::Document& texts = mDocument;
+    if (texts.IsObject()) {
+        const auto it = texts.FindMember(key.c_str());
+        if (it != texts.MemberEnd() && it->value.IsArray()) {
             const auto& array = it->value;
             bool allTexts = true;
             for (const auto& element : array.GetArray())

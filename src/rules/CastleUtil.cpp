@@ -1,8 +1,11 @@
 #include "rules/CastleUtil.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "rules/Difficulty.h"
+#include "rules/Sums.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/Country.h"
@@ -104,7 +107,8 @@ int CastleUtil::executeSiege(Human::Human* human, Castle* castle) {
     if (human == nullptr || castle == nullptr) return 0;
     int value = getSiegeValue(human, castle);
     if (human->getFightingSpirit() < kSiegeSpiritCost) value = std::max(1, value / 2);
-    castle->setFood(std::max(0, castle->getFood() - value));
+    castle->setFood(Rules::clampSum(std::int64_t{castle->getFood()} - value,
+                                    std::numeric_limits<int>::max(), 0));
     return value;
 }
 

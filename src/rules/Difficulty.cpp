@@ -1,5 +1,7 @@
 #include "rules/Difficulty.h"
 
+#include <limits>
+
 namespace Zandrel::Vantora::Difficulty {
 
 namespace {
@@ -29,6 +31,10 @@ int scale(DifficultyState state, float value, const Factors& factors) {
             break;
     }
     const float product = value * factor;
+    // A value near the int limits (money read from a file) may scale past them.
+    constexpr float kIntLimit = 2147483648.f;  // 2^31
+    if (product >= kIntLimit) return std::numeric_limits<int>::max();
+    if (product < -kIntLimit) return std::numeric_limits<int>::min();
     return static_cast<int>(product);
 }
 

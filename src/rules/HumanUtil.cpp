@@ -1,9 +1,11 @@
 #include "rules/HumanUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "lib/Utility.h"
 #include "rules/NationUtil.h"
+#include "rules/Sums.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathwayDatabase.h"
@@ -183,13 +185,13 @@ int HumanUtil::getOfficialPayTotal(DatabasePipe* pipe, int nationID) {
     // the computer's recruiting budget is its income less this total. The
     // person's type is not asked here.
     Nation::NationDatabase* nations = pipe->getNationDatabase();
-    int total = 0;
+    std::int64_t total = 0;
     forEachHuman(pipe->getHumanDatabase(), [&](Human* human) {
         if (human->getMasterID() != nationID || !human->isEnableHuman()) return;
         if (nations->isHead(human->getHumanID()) || nations->isHead(human->getParentID())) return;
         total += human->getOfficialPay();
     });
-    return total;
+    return Rules::clampSum(total);
 }
 
 bool HumanUtil::compareEquipAndMilitaryPower(Human* a, Human* b) {

@@ -1,12 +1,14 @@
 #include "rules/NationUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
 #include "rules/CastleUtil.h"
 #include "rules/Difficulty.h"
+#include "rules/Sums.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathway.h"
@@ -121,7 +123,7 @@ void NationUtil::addPoint(PlayerAttribute* attribute, DatabasePipe* pipe) {
             gain = Difficulty::Difficulty::getAddPointValue(economyDifficulty(attribute),
                                                             static_cast<float>(gain));
         }
-        nation->setPoint(std::min(kMaxPoint, nation->getPoint() + gain));
+        nation->setPoint(Rules::clampSum(std::int64_t{nation->getPoint()} + gain, kMaxPoint));
     }
 }
 
@@ -173,7 +175,8 @@ void NationUtil::paymentOfficialpay(DatabasePipe* pipe) {
             if (nation->getMoney() > human->getOfficialPay()) {
                 // A negative stipend from a file must not lift the treasury
                 // past its limit.
-                nation->setMoney(std::min(kMaxMoney, nation->getMoney() - human->getOfficialPay()));
+                nation->setMoney(Rules::clampSum(
+                    std::int64_t{nation->getMoney()} - human->getOfficialPay(), kMaxMoney));
             } else if (human->getAllegiance() > 14) {
                 human->setAllegiance(static_cast<unsigned char>(human->getAllegiance() - 15));
             }
@@ -183,21 +186,21 @@ void NationUtil::paymentOfficialpay(DatabasePipe* pipe) {
 
 int NationUtil::getIncomeCastleTotal(PlayerAttribute* attribute, Castle::CastleDatabase* castles,
                                      NationDatabase* /*nations*/, int nationID) {
-    int total = 0;
+    std::int64_t total = 0;
     const int count = castles->getCount();
     for (int i = 0; i < count; ++i) {
         Castle::Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
         if (castle == nullptr || castle->getNationID() != nationID) continue;
         total += Castle::CastleUtil::getIncomeCastle(attribute, castle);
     }
-    return total;
+    return Rules::clampSum(total);
 }
 
 int NationUtil::getIncomeMineTotal(PlayerAttribute* attribute, DatabasePipe* pipe, int nationID) {
     Castle::CastleDatabase* castles = pipe->getCastleDatabase();
     Country::CountryDatabase* countries = pipe->getCountryDatabase();
     const bool player = nationID == attribute->getSelectNation();
-    int total = 0;
+    std::int64_t total = 0;
     const int count = castles->getCount();
     for (int i = 0; i < count; ++i) {
         Castle::Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
@@ -212,13 +215,13 @@ int NationUtil::getIncomeMineTotal(PlayerAttribute* attribute, DatabasePipe* pip
         }
         total += term;
     }
-    return total;
+    return Rules::clampSum(total);
 }
 
 int NationUtil::getMoney(PlayerAttribute* attribute, DatabasePipe* pipe, int nationID) {
-    return getIncomeCastleTotal(attribute, pipe->getCastleDatabase(), pipe->getNationDatabase(),
-                                nationID) +
-           getIncomeMineTotal(attribute, pipe, nationID);
+    return Rules::clampSum(std::int64_t{getIncomeCastleTotal(attribute, pipe->getCastleDatabase(),
+                                                             pipe->getNationDatabase(), nationID)} +
+                           getIncomeMineTotal(attribute, pipe, nationID));
 }
 
 void NationUtil::addMoney(PlayerAttribute* attribute, DatabasePipe* pipe) {
@@ -227,9 +230,9 @@ void NationUtil::addMoney(PlayerAttribute* attribute, DatabasePipe* pipe) {
     for (int i = 0; i < nationCount; ++i) {
         Nation* nation = nations->getNation(static_cast<unsigned int>(i));
         if (nation == nullptr) continue;
-        int money = nation->getMoney() + getMoney(attribute, pipe, nation->getNationID());
-        if (money > kMaxMoney - 1) money = kMaxMoney;
-        nation->setMoney(money);
+        nation->setMoney(Rules::clampSum(
+            std::int64_t{nation->getMoney()} + getMoney(attribute, pipe, nation->getNationID()),
+            kMaxMoney));
     }
 
     // The mines run down only after every nation has been paid: one draw per
@@ -255,8 +258,7 @@ void NationUtil::addFood(PlayerAttribute* attribute, Castle::CastleDatabase* cas
             gain = Difficulty::Difficulty::getAddFoodValue(economyDifficulty(attribute),
                                                            static_cast<float>(gain));
         }
-        const int food = castle->getFood() + gain;
-        castle->setFood(food > kMaxFood ? kMaxFood : food);
+        castle->setFood(Rules::clampSum(std::int64_t{castle->getFood()} + gain, kMaxFood));
     }
 }
 

@@ -64,7 +64,7 @@ bool SaveDataWriter::write(const std::string& path, SaveData* header, DatabasePi
     delete writer;
     writer = nullptr;
 
-    if (good && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (good && closed && eng::Files::replaceFile(temporary, path)) return true;
     std::fprintf(stderr, "save file could not be written: %s\n", path.c_str());
     std::remove(temporary.c_str());
     return false;

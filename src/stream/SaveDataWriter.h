@@ -21,7 +21,9 @@ public:
     ~SaveDataWriter();
 
     // Writes into a temporary file beside the target and renames it over the
-    // target only when every byte was written and the file closed cleanly.
+    // target only when every byte was written, reached the disk and the file
+    // closed cleanly; the folder is flushed after the rename, so a power loss
+    // leaves the earlier save or the new one.
     // False on any failure; an earlier save at the path then stays as it was.
     // The folder is created when it is missing.
     bool write(const std::string& path, SaveData* header, DatabasePipe* pipe);

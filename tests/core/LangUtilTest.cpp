@@ -47,6 +47,19 @@ TEST(LangUtilTest, BadFilesAreRefusedAndKeepTheOpenTexts) {
     TestSupport::openTestLanguage();
 }
 
+TEST(LangUtilTest, DeeplyNestedFileIsRefusedWithItsName) {
+    TestSupport::openTestLanguage();
+    TestSupport::TempDir dir;
+    // Deep enough to overflow the stack of a recursive parse.
+    const std::string text = "{\"AgePlate\": " + std::string(100000, '[');
+    const std::string path =
+        dir.write("jp.json", std::vector<unsigned char>(text.begin(), text.end()));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LangUtil::openStringLanguageFile(path));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(path), std::string::npos);
+    EXPECT_EQ(LangUtil::getString("AgePlate"), "%d/%d");
+}
+
 TEST(IntCounterTest, WrapsAtEveryMultipleOfThePeriod) {
     IntCounter five(5);
     std::vector<int> hits;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "TempFolder.h"
 #include "eng/platform/Files.h"
@@ -115,6 +118,35 @@ TEST(FilesUserData, FollowsXdgDataHome) {
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(FilesTest, DurableReplaceSwapsInTheFlushedFileOrKeepsTheOldOne) {
+    const std::string target = tmp.path() + "slot.dat";
+    writeFile(target, "old");
+
+    const std::string temporary = target + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("new", out);
+    EXPECT_TRUE(eng::Files::flushToDisk(out));
+    std::fclose(out);
+    EXPECT_TRUE(eng::Files::replaceFile(temporary, target));
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_FALSE(files.exists(temporary));
+
+    // Nothing to rename: the target stays as it was.
+    EXPECT_FALSE(eng::Files::replaceFile(tmp.path() + "missing.tmp", target));
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_FALSE(eng::Files::flushToDisk(nullptr));
 }
 
 }  // namespace

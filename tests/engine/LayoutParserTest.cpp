@@ -112,6 +112,42 @@ TEST(LayoutParser, FaultsNameFileAndNodePath) {
     }
 }
 
+TEST(LayoutParser, NumbersMustFitTheirFieldAndTheBound) {
+    // 1e39 is a finite double but no float; 100001 is a float but no real
+    // layout's size or position.
+    const std::string bound = "must lie within -100000 and 100000";
+    struct Case {
+        std::string root;
+        std::string expected;  // empty: accepted
+    };
+    const Case cases[] = {
+        {R"({"kind":"Text","box":[1e39,40]})", "root: field \"box\": " + bound},
+        {R"({"kind":"Node","pos":[100001,0]})", "root: field \"pos\": " + bound},
+        {R"({"kind":"Node","size":[0,1e300]})", "root: field \"size\": " + bound},
+        {R"({"kind":"Node","scale":-1e39})", "root: field \"scale\": " + bound},
+        {R"({"kind":"Node","rotation":3e5})", "root: field \"rotation\": " + bound},
+        {R"({"kind":"Image","rect":[0,0,1e6,1]})", "root: field \"rect\": " + bound},
+        {R"({"kind":"Node","children":[{"kind":"Panel","name":"P","children":[
+            {"kind":"ListView","name":"L","margin":1e39}]}]})",
+         "root/P/L: field \"margin\": " + bound},
+        {R"({"kind":"Node","pos":[100000,-100000],"size":[100000,0.5],"scale":[-100000,1]})", ""},
+    };
+    for (const Case& c : cases) {
+        LayoutDocument doc;
+        std::string error;
+        const std::string text = std::string(R"({"lyb":1,"root":)") + c.root + "}";
+        EXPECT_EQ(parse(text, doc, error), c.expected.empty()) << c.root;
+        EXPECT_EQ(error, c.expected.empty() ? "" : "Layer/Test.lyb: " + c.expected) << c.root;
+    }
+    // The same bound holds in the timeline.
+    LayoutDocument doc;
+    std::string error;
+    EXPECT_FALSE(parse(R"({"lyb":1,"root":{"kind":"Node"},"timeline":{"tracks":[
+        {"node":"P","prop":"pos","keys":[[0,[1e39,0]]]}]}})",
+                       doc, error));
+    EXPECT_EQ(error, "Layer/Test.lyb: timeline/tracks/#0/keys/#0: field \"value\": " + bound);
+}
+
 TEST(LayoutParser, FaultsOfTheFileItself) {
     struct Case {
         const char* text;

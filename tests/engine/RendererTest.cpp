@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "TempFolder.h"
 #include "eng/core/Ref.h"
@@ -109,6 +110,27 @@ TEST_F(HeadlessRenderer, VertexColourModulatesTexture) {
     r->drawTexture(*white, {0, 0, 4, 4}, Affine::identity(), {200, 0, 100, 100}, {0, 0, 255, 255});
     EXPECT_TRUE(near(r->pixelAt(50, 50), {255, 0, 0, 255}));
     EXPECT_TRUE(near(r->pixelAt(250, 50), {0, 0, 255, 255}));
+}
+
+TEST_F(HeadlessRenderer, CopiesFarBeyondTheFrameAreSkipped) {
+    // Scales of scales put a copy's ends beyond what whole pixels can hold,
+    // or make them no number at all; such a copy draws nothing (and the
+    // next one still draws).
+    auto white = makeTexture(2, 2, std::vector<Color4B>(4, Color4B{255, 255, 255, 255}));
+    ASSERT_TRUE(white);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Affine transforms[] = {
+        {1e10f, 0.f, 0.f, 1e10f, 0.f, 0.f},
+        {1.f, 0.f, 0.f, 1.f, -3e9f, 0.f},
+        {nan, 0.f, 0.f, 1.f, 0.f, 0.f},
+    };
+    for (const Affine& world : transforms) {
+        r->beginFrame();
+        r->drawTexture(*white, {0, 0, 2, 2}, world, {0, 0, 100, 100}, {255, 255, 255, 255});
+        r->drawTexture(*white, {0, 0, 2, 2}, Affine::identity(), {0, 0, 10, 10}, {255, 0, 0, 255});
+        EXPECT_TRUE(near(r->pixelAt(5, 5), {255, 0, 0, 255}));
+        EXPECT_TRUE(near(r->pixelAt(500, 500), black));
+    }
 }
 
 TEST_F(HeadlessRenderer, ClipStackNestsAndPops) {

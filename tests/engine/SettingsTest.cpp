@@ -106,4 +106,16 @@ TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsReplacedOnWrite) {
     EXPECT_EQ(settings.getInt("ConfigMap", 1), 2);
 }
 
+TEST_F(SettingsTest, DeeplyNestedFileCountsAsEmpty) {
+    // Deep enough to overflow the stack of a recursive parse.
+    std::ofstream(tmp.path() + "settings.json") << std::string(300000, '[');
+    testing::internal::CaptureStderr();
+    settings.load();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+    EXPECT_EQ(settings.getInt("ConfigMap", 1), 1);
+    EXPECT_TRUE(settings.setInt("ConfigMap", 2));
+    settings.load();
+    EXPECT_EQ(settings.getInt("ConfigMap", 1), 2);
+}
+
 }  // namespace

@@ -34,9 +34,10 @@ bool MapProjection::parse(const std::string& json, std::string& error) {
         error = "not a JSON object";
         return false;
     }
+    const rapidjson::Document& read = doc;
     auto number = [&](const char* key, double& out) {
-        const auto it = doc.FindMember(key);
-        if (it == doc.MemberEnd() || !it->value.IsNumber()) {
+        const auto it = read.FindMember(key);
+        if (it == read.MemberEnd() || !it->value.IsNumber()) {
             error = std::string("no number '") + key + "'";
             return false;
         }

@@ -44,6 +44,10 @@ namespace {
 
 using Value = rapidjson::Value;
 
+// Every number of a layout file lies within plus and minus this: far beyond
+// any real position, size, scale or angle, and far inside the float range.
+constexpr float kLayoutNumberBound = 100000.f;
+
 constexpr LayoutKind kAllKinds[] = {
     LayoutKind::Node,       LayoutKind::Panel,    LayoutKind::Widget,     LayoutKind::Image,
     LayoutKind::Text,       LayoutKind::Button,   LayoutKind::LoadingBar, LayoutKind::Slider,
@@ -131,9 +135,7 @@ public:
 
     bool number(const std::string& path, const char* field, const Value& v, float& out) {
         if (!v.IsNumber()) return wrong(path, field, "a number");
-        const double d = v.GetDouble();
-        if (!std::isfinite(d)) return wrong(path, field, "a finite number");
-        out = static_cast<float>(d);
+        if (!toFloat(v, out)) return outOfBounds(path, field);
         return true;
     }
     bool numberAtLeast(const std::string& path, const char* field, const Value& v, float minimum,
@@ -175,9 +177,8 @@ public:
                  unsigned count, const char* shape) {
         if (!v.IsArray() || v.Size() != count) return wrong(path, field, shape);
         for (unsigned i = 0; i < count; ++i) {
-            if (!v[i].IsNumber() || !std::isfinite(v[i].GetDouble()))
-                return wrong(path, field, shape);
-            out[i] = static_cast<float>(v[i].GetDouble());
+            if (!v[i].IsNumber()) return wrong(path, field, shape);
+            if (!toFloat(v[i], out[i])) return outOfBounds(path, field);
         }
         return true;
     }
@@ -290,6 +291,19 @@ public:
     static std::string quoted(const char* field) { return std::string("field \"") + field + "\""; }
 
 private:
+    // The number as the float it becomes; false when that is not finite or
+    // lies beyond the bound (so that no sum or product the nodes and the
+    // renderer form of it leaves the float range).
+    static bool toFloat(const Value& v, float& out) {
+        const double d = v.GetDouble();
+        if (!std::isfinite(d) || std::fabs(d) > kLayoutNumberBound) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+    bool outOfBounds(const std::string& path, const char* field) {
+        return fail(path, quoted(field) + ": must lie within -" + trim(kLayoutNumberBound) +
+                              " and " + trim(kLayoutNumberBound));
+    }
     bool wrong(const std::string& path, const char* field, const std::string& expected) {
         return fail(path, quoted(field) + ": expected " + expected);
     }

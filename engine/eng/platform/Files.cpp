@@ -1,5 +1,8 @@
 #include "eng/platform/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +114,23 @@ std::string Files::writablePath() const {
 
 void Files::setWritablePath(const std::string& path) {
     writable_ = asFolder(path);
+}
+
+bool Files::flushToDisk(std::FILE* file) {
+    if (!file) return false;
+    if (std::fflush(file) != 0) return false;
+    return ::fsync(::fileno(file)) == 0;
+}
+
+bool Files::replaceFile(const std::string& temporary, const std::string& target) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) return false;
+    const std::filesystem::path parent = std::filesystem::path(target).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) std::fprintf(stderr, "eng: folder \"%s\" could not be flushed\n", folder.c_str());
+    return true;
 }
 
 std::string Files::userDataPath(const std::string& appName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ public:
     // Until set it is the current working folder.
     std::string writablePath() const;
     void setWritablePath(const std::string& path);
+
+    // Writing a file so that a power loss leaves either the old file or the
+    // new one: write a temporary file beside the target, `flushToDisk` it
+    // (false when any written byte did not reach the disk), close it, then
+    // `replaceFile`. That renames the temporary file over the target (false,
+    // the target untouched, when the rename fails) and flushes the folder so
+    // that the rename itself survives; a folder that cannot be flushed is
+    // reported on stderr, the file being in place already.
+    static bool flushToDisk(std::FILE* file);
+    static bool replaceFile(const std::string& temporary, const std::string& target);
 
     // The per-user data folder of an application:
     // $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/ (absolute, ending in "/").

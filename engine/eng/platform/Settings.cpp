@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "eng/platform/Files.h"
+#include "eng/platform/Json.h"
 
 namespace eng {
 
@@ -33,13 +34,13 @@ void Settings::load() {
     if (!files.exists(loadedFrom_)) return;
     const std::string text = files.readText(loadedFrom_);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, text) || !doc.IsObject()) {
         std::fprintf(stderr, "eng: settings file \"%s\" is damaged; starting empty\n",
                      loadedFrom_.c_str());
         return;
     }
-    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+    const rapidjson::Document& read = doc;
+    for (auto it = read.MemberBegin(); it != read.MemberEnd(); ++it) {
         if (!it->name.IsString() || !it->value.IsObject() || it->value.MemberCount() != 1) continue;
         const std::string key(it->name.GetString(), it->name.GetStringLength());
         const auto& entry = *it->value.MemberBegin();
@@ -89,9 +90,10 @@ bool Settings::save() const {
     bool ok = out != nullptr;
     if (ok) {
         ok = std::fwrite(buffer.GetString(), 1, buffer.GetSize(), out) == buffer.GetSize();
+        ok = Files::flushToDisk(out) && ok;
         ok = (std::fclose(out) == 0) && ok;
     }
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = Files::replaceFile(temp, path);
     if (!ok) {
         std::remove(temp.c_str());
         std::fprintf(stderr, "eng: cannot write settings file \"%s\"\n", path.c_str());

@@ -171,8 +171,9 @@ std::vector<std::string> Font::breakLines(std::string_view text, float wrapWidth
 }
 
 Font& Font::instance() {
-    static Font font;
-    return font;
+    // Never destroyed: its open fonts are kept for the whole program.
+    static Font* font = new Font();
+    return *font;
 }
 
 void Font::setFontFile(const std::string& path) {

@@ -375,6 +375,13 @@ bool Renderer::cropToTarget(SDL_Rect& src, SDL_FRect& dst) const {
     // and only near the surface's edge.
     const int tw = targets_.empty() ? width_ : targets_.back().width;
     const int th = targetHeight();
+    // A copy whose ends lie a billion pixels out (scales of scales) is not
+    // drawn: nothing of that size shows anything, and its ends do not fit
+    // the whole numbers below. A copy with an end that is not a number at
+    // all fails the same test.
+    constexpr float kFar = 1e9f;
+    const auto near = [](float v) { return std::fabs(v) < kFar; };
+    if (!near(dst.x) || !near(dst.y) || !near(dst.w) || !near(dst.h)) return false;
     const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
     const int w0 = static_cast<int>(dst.w), h0 = static_cast<int>(dst.h);
     if (x0 >= 0 && y0 >= 0 && x0 + w0 <= tw && y0 + h0 <= th) return true;

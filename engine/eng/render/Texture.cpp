@@ -9,9 +9,11 @@
 namespace eng {
 
 namespace {
+// Never destroyed: textures held by other statics (the texture cache) die
+// after this function's statics would, at the end of the program.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> live;
-    return live;
+    static auto* live = new std::vector<Texture*>();
+    return *live;
 }
 }  // namespace
 
