@@ -14,9 +14,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "eng/core/Ref.h"
+#include "eng/layout/LayoutDocument.h"
+#include "eng/layout/LayoutLoader.h"
+#include "eng/platform/Files.h"
+#include "eng/scene/Node.h"
 #include "lib/ResourceConstants.h"
 
 namespace {
@@ -45,6 +53,81 @@ struct PictureRow {
 const PictureRow kPictures[] = {
     {"Image/map/minimap.png", Fit::Exact, 640, 360},
     {"Image/demo/emblem.png", Fit::Exact, 256, 256},
+    // drawn by tools/art (art.json)
+    {"Image/ui/window.png", Fit::Exact, 192, 192},
+    {"Image/ui/sheet.png", Fit::Exact, 192, 192},
+    {"Image/ui/box.png", Fit::Exact, 128, 128},
+    {"Image/ui/plate_dark.png", Fit::Exact, 96, 96},
+    {"Image/ui/plate_light.png", Fit::Exact, 96, 96},
+    {"Image/ui/title_ribbon.png", Fit::Exact, 480, 96},
+    {"Image/ui/button_normal.png", Fit::Exact, 128, 80},
+    {"Image/ui/button_pressed.png", Fit::Exact, 128, 80},
+    {"Image/ui/button_disabled.png", Fit::Exact, 128, 80},
+    {"Image/ui/button2_normal.png", Fit::Exact, 128, 80},
+    {"Image/ui/button2_pressed.png", Fit::Exact, 128, 80},
+    {"Image/ui/button2_disabled.png", Fit::Exact, 128, 80},
+    {"Image/ui/step_normal.png", Fit::Exact, 72, 72},
+    {"Image/ui/step_pressed.png", Fit::Exact, 72, 72},
+    {"Image/ui/step_disabled.png", Fit::Exact, 72, 72},
+    {"Image/ui/tab_normal.png", Fit::Exact, 160, 72},
+    {"Image/ui/tab_pressed.png", Fit::Exact, 160, 72},
+    {"Image/ui/tab_disabled.png", Fit::Exact, 160, 72},
+    {"Image/ui/iconbutton_normal.png", Fit::Exact, 120, 120},
+    {"Image/ui/iconbutton_pressed.png", Fit::Exact, 120, 120},
+    {"Image/ui/iconbutton_disabled.png", Fit::Exact, 120, 120},
+    {"Image/ui/row.png", Fit::Exact, 96, 72},
+    {"Image/ui/row_header.png", Fit::Exact, 96, 48},
+    {"Image/ui/gauge_track.png", Fit::Exact, 64, 32},
+    {"Image/ui/gauge_durability.png", Fit::Exact, 512, 24},
+    {"Image/ui/gauge_food.png", Fit::Exact, 512, 24},
+    {"Image/ui/gauge_soldiers.png", Fit::Exact, 512, 24},
+    {"Image/ui/gauge_spirit.png", Fit::Exact, 512, 24},
+    {"Image/ui/gauge_ability.png", Fit::Exact, 512, 24},
+    {"Image/ui/gauge_progress.png", Fit::Exact, 512, 24},
+    {"Image/ui/slider_bar.png", Fit::Exact, 512, 24},
+    {"Image/ui/slider_progress.png", Fit::Exact, 512, 24},
+    {"Image/ui/slider_ball_normal.png", Fit::Exact, 48, 48},
+    {"Image/ui/slider_ball_pressed.png", Fit::Exact, 48, 48},
+    {"Image/ui/slider_ball_disabled.png", Fit::Exact, 48, 48},
+    {"Image/ui/loading.png", Fit::Exact, 480, 160},
+    {"Image/ui/rule.png", Fit::Exact, 512, 16},
+    {"Image/castle/graphic0.png", Fit::Exact, 320, 240},
+    {"Image/castle/graphic1.png", Fit::Exact, 320, 240},
+    {"Image/castle/graphic2.png", Fit::Exact, 320, 240},
+    {"Image/castle/graphic3.png", Fit::Exact, 320, 240},
+    {"Image/castle/graphic4.png", Fit::Exact, 320, 240},
+    {"Image/castle/graphic0_small.png", Fit::Exact, 160, 120},
+    {"Image/castle/graphic1_small.png", Fit::Exact, 160, 120},
+    {"Image/castle/graphic2_small.png", Fit::Exact, 160, 120},
+    {"Image/castle/graphic3_small.png", Fit::Exact, 160, 120},
+    {"Image/castle/graphic4_small.png", Fit::Exact, 160, 120},
+    {R::kImageCastleIcon0, Fit::Within, 60, 70},
+    {R::kImageCastleIcon1, Fit::Within, 60, 70},
+    {R::kImageCastleIcon2, Fit::Within, 60, 70},
+    {R::kImageCastleIcon3, Fit::Within, 60, 70},
+    {R::kImageCastleIcon4, Fit::Within, 60, 70},
+    {R::kImageCastleNumber, Fit::Exact, 3060, 60},
+    {R::kImageSelectCastle, Fit::Exact, 76, 86},
+    {R::kImageCastleSelectable, Fit::Exact, 68, 78},
+    {R::kImageCastleArrow, Fit::Exact, 40, 48},
+    {R::kImagePlusIcon, Fit::Exact, 24, 24},
+    {"Image/common/icons/flag1.png", Fit::Exact, 64, 96},
+    {"Image/common/icons/flag2.png", Fit::Exact, 64, 96},
+    {"Image/common/icons/flag3.png", Fit::Exact, 64, 96},
+    {"Image/common/icons/flag4.png", Fit::Exact, 64, 96},
+    {"Image/common/icons/flag5.png", Fit::Exact, 64, 96},
+    {"Image/common/icons/money.png", Fit::Exact, 48, 48},
+    {"Image/common/icons/point.png", Fit::Exact, 48, 48},
+    {"Image/common/icons/fame.png", Fit::Exact, 48, 48},
+    {"Image/common/icons/config.png", Fit::Exact, 72, 72},
+    {"Image/common/icons/minimap.png", Fit::Exact, 72, 72},
+    {"Image/common/icons/turnend.png", Fit::Exact, 72, 72},
+    {"Image/common/icons/arrow_up.png", Fit::Exact, 40, 48},
+    {"Image/common/icons/arrow_down.png", Fit::Exact, 40, 48},
+    {"Image/common/icons/help.png", Fit::Exact, 64, 64},
+    {"Image/title/log_year.png", Fit::Exact, 480, 100},
+    {"Image/title/log_win.png", Fit::Exact, 480, 100},
+    {"Image/title/log_lose.png", Fit::Exact, 480, 100},
 };
 
 TEST(AssetTest, PicturesDecodeAtTheirSizes) {
@@ -60,6 +143,122 @@ TEST(AssetTest, PicturesDecodeAtTheirSizes) {
         }
         SDL_FreeSurface(surface);
     }
+}
+
+// ---- pictures named by layouts ---------------------------------------------
+
+// Every picture path a layout names: a panel's bg.image, an image's or a
+// loading bar's image, a button's images, a slider's bar, progress and ball,
+// and the image keys of its timeline. Appends to `out`.
+void collectPictures(const eng::LayoutNode& node, std::set<std::string>& out) {
+    for (const std::string* p :
+         {&node.bgImage, &node.image, &node.images.normal, &node.images.pressed,
+          &node.images.disabled, &node.sliderBar, &node.sliderProgress, &node.ball.normal,
+          &node.ball.pressed, &node.ball.disabled}) {
+        if (!p->empty()) out.insert(*p);
+    }
+    for (const eng::LayoutNode& child : node.children)
+        collectPictures(child, out);
+}
+
+void collectPictures(const eng::LayoutDocument& doc, std::set<std::string>& out) {
+    collectPictures(doc.root, out);
+    if (!doc.timeline) return;
+    for (const eng::TimelineTrack& track : doc.timeline->tracks) {
+        if (track.prop != eng::TimelineProp::Image) continue;
+        for (const eng::Keyframe& key : track.keys) {
+            if (!key.value.text.empty()) out.insert(key.value.text);
+        }
+    }
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::filesystem::path> layoutFilesUnder(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(root)) return files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        if (e.is_regular_file() && e.path().extension() == ".lyb") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool pictureExists(const std::string& relative) {
+    return std::filesystem::exists(std::string(VANTORA_BUILD_ASSETS) + "/" + relative) ||
+           std::filesystem::exists(std::string(VANTORA_SOURCE_ASSETS) + "/" + relative);
+}
+
+// Parses every layout file under `root` strictly and checks that each picture
+// it names exists in the build tree's or the repository's assets. Returns the
+// number of files read.
+int checkLayoutsUnder(const std::filesystem::path& root) {
+    int files = 0;
+    for (const std::filesystem::path& file : layoutFilesUnder(root)) {
+        ++files;
+        const std::string name = std::filesystem::relative(file, root).string();
+        eng::LayoutDocument doc;
+        std::string error;
+        EXPECT_TRUE(eng::parseLayout(readText(file), name, doc, error)) << error;
+        std::set<std::string> pictures;
+        collectPictures(doc, pictures);
+        for (const std::string& p : pictures) {
+            EXPECT_TRUE(pictureExists(p)) << name << " names the missing picture " << p;
+        }
+    }
+    return files;
+}
+
+TEST(AssetTest, TheScanFindsEveryFieldThatNamesAPicture) {
+    const char* text = R"({ "lyb": 1,
+      "root": { "kind": "Node", "children": [
+        { "kind": "Panel", "name": "P", "bg": { "image": "a/bg.png", "slice": [1, 1, 1, 1] } },
+        { "kind": "Image", "name": "I", "image": "a/image.png" },
+        { "kind": "LoadingBar", "name": "L", "image": "a/bar.png" },
+        { "kind": "Button", "name": "B", "images": { "normal": "a/n.png", "pressed": "a/p.png",
+                                                    "disabled": "a/d.png" } },
+        { "kind": "Slider", "name": "S", "bar": "a/sb.png", "progress": "a/sp.png",
+          "ball": { "normal": "a/bn.png", "pressed": "a/bp.png", "disabled": "a/bd.png" } } ] },
+      "timeline": { "tracks": [ { "node": "I", "prop": "image",
+                                  "keys": [[0, "a/t0.png"], [5, "a/t1.png"]] } ] } })";
+    eng::LayoutDocument doc;
+    std::string error;
+    ASSERT_TRUE(eng::parseLayout(text, "scan.lyb", doc, error)) << error;
+    std::set<std::string> found;
+    collectPictures(doc, found);
+    const std::set<std::string> expected = {
+        "a/bg.png", "a/image.png", "a/bar.png", "a/n.png",  "a/p.png",  "a/d.png", "a/sb.png",
+        "a/sp.png", "a/bn.png",    "a/bp.png",  "a/bd.png", "a/t0.png", "a/t1.png"};
+    EXPECT_EQ(found, expected);
+}
+
+TEST(AssetTest, EveryPictureAPackagedLayoutNamesExists) {
+    const int files =
+        checkLayoutsUnder(VANTORA_SOURCE_ASSETS) + checkLayoutsUnder(VANTORA_BUILD_ASSETS);
+    EXPECT_GT(files, 0) << "no packaged layout found";
+}
+
+// The UI kit's sample layouts (docs/ui-kit/) load strictly into trees and
+// every picture they name exists.
+TEST(AssetTest, UiKitSamplesLoadStrictly) {
+    const std::filesystem::path samples =
+        std::filesystem::path(VANTORA_SOURCE_ASSETS).parent_path() / "docs" / "ui-kit";
+    const int files = checkLayoutsUnder(samples);
+    EXPECT_GE(files, 4) << samples;
+    auto& search = eng::Files::instance();
+    const auto saved = search.searchPaths();
+    search.setSearchPaths({VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS});
+    for (const std::filesystem::path& file : layoutFilesUnder(samples)) {
+        eng::RefPtr<eng::Node> root =
+            eng::LayoutLoader::instance().loadUIFromText(readText(file), file.filename().string());
+        EXPECT_TRUE(root) << eng::LayoutLoader::instance().lastError();
+    }
+    search.setSearchPaths(saved);
 }
 
 // ---- sounds -----------------------------------------------------------------

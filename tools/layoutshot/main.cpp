@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
                     root->runAction(timeline);
                     timeline->pauseAt(frame);
                 } else {
-                    std::fprintf(stderr, "vantora-layoutshot: %s has no timeline\n", layout.c_str());
+                    std::fprintf(stderr, "vantora-layoutshot: %s has no timeline\n",
+                                 layout.c_str());
                 }
             }
             app.runScene(scene);
