@@ -1,6 +1,7 @@
 #include "command/CommandCatalog.h"
 
 #include "command/Domestic.h"
+#include "command/Personnel.h"
 #include "command/Tyouhei.h"
 
 namespace Zandrel::Vantora::Command {
@@ -23,6 +24,12 @@ const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
         {"Government", 6, "ShijiJyoushou", &start<ShijiJyoushou>},
         {"Millitary", 1, "Tyouhei", &start<Tyouhei>},
         {"Millitary", 2, "Renpei", &start<Renpei>},
+        {"Human", 1, "Move", &start<Move>},
+        {"Human", 2, "Touyou", &start<Touyou>},
+        {"Human", 3, "Kaiko", &start<Kaiko>},
+        {"Human", 4, "Houroku", &start<Houroku>},
+        {"Human", 5, "Karou", &start<Karou>},
+        {"Human", 6, "Gunshi", &start<Gunshi>},
     };
     return table;
 }

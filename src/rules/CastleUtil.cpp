@@ -8,10 +8,12 @@
 #include "rules/Sums.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
+#include "world/CastlePathwayDatabase.h"
 #include "world/Country.h"
 #include "world/CountryDatabase.h"
 #include "world/DatabasePipe.h"
 #include "world/Human.h"
+#include "world/HumanDatabase.h"
 #include "world/PlayerAttribute.h"
 #include "world/SaveData.h"
 
@@ -41,6 +43,56 @@ int CastleUtil::getIncomeCastle(PlayerAttribute* attribute, Castle* castle) {
             attribute->getSaveDataHeader()->getDifficulty(), static_cast<float>(income));
     }
     return income;
+}
+
+void CastleUtil::createCastleListByNeighborhoodCastleID(DatabasePipe* pipe,
+                                                        std::vector<Castle*>* out, int nationID,
+                                                        int castleID) {
+    std::vector<int> neighbours;
+    pipe->getCastlePathwayDatabase()->createNeighboringCastleIDList(&neighbours, castleID);
+    CastleDatabase* castles = pipe->getCastleDatabase();
+    for (int i = 0; i < castles->getCount(); ++i) {
+        Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
+        if (castle->getNationID() == nationID) continue;
+        if (std::find(neighbours.begin(), neighbours.end(), castle->getCastleID()) !=
+            neighbours.end())
+            out->push_back(castle);
+    }
+}
+
+void CastleUtil::createMoveEnableCastleList(DatabasePipe* pipe, std::vector<Castle*>* out,
+                                            int nationID, int castleID) {
+    CastleDatabase* castles = pipe->getCastleDatabase();
+    for (int i = 0; i < castles->getCount(); ++i) {
+        Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
+        if (castle->getNationID() == nationID && castle->getCastleID() != castleID)
+            out->push_back(castle);
+    }
+}
+
+void CastleUtil::createShinnkouByCastleID(DatabasePipe* pipe, std::vector<Castle*>* out,
+                                          int nationID) {
+    std::vector<int> targets;
+    Human::HumanDatabase* humans = pipe->getHumanDatabase();
+    for (int i = 0; i < humans->getCount(); ++i) {
+        Human::Human* human = humans->getHuman(i);
+        const int target = human->getToCastleID();
+        if (human->getMasterID() != nationID || target == 0) continue;
+        if (std::find(targets.begin(), targets.end(), target) == targets.end())
+            targets.push_back(target);
+    }
+    for (int target : targets) {
+        Castle* castle = pipe->getCastleDatabase()->getCastleByID(target);
+        if (castle != nullptr && castle->getNationID() != nationID) out->push_back(castle);
+    }
+}
+
+std::vector<int> CastleUtil::toCastleIDs(const std::vector<Castle*>& castles) {
+    std::vector<int> ids;
+    ids.reserve(castles.size());
+    for (Castle* castle : castles)
+        ids.push_back(castle->getCastleID());
+    return ids;
 }
 
 void CastleUtil::getAreaByNationID(int nationID, std::vector<Castle*>* out,

@@ -26,6 +26,23 @@ public:
     static int getIncomeCastle(PlayerAttribute* attribute, Castle* castle);
     // Appends every castle of the nation in database order (no clearing).
     static void getAreaByNationID(int nationID, std::vector<Castle*>* out, CastleDatabase* castles);
+    // The castle lists the commands choose from on the map; each appends, in
+    // database order, without clearing.
+    // Castles a road joins to the castle (at either end) that the nation does
+    // not own: allies' castles and ownerless ones included.
+    static void createCastleListByNeighborhoodCastleID(DatabasePipe* pipe,
+                                                       std::vector<Castle*>* out, int nationID,
+                                                       int castleID);
+    // The nation's castles but the given one.
+    static void createMoveEnableCastleList(DatabasePipe* pipe, std::vector<Castle*>* out,
+                                           int nationID, int castleID);
+    // The castles the nation's persons (in any state) are ordered to invade,
+    // each once in the order first met among the persons, that exist and are
+    // not the nation's.
+    static void createShinnkouByCastleID(DatabasePipe* pipe, std::vector<Castle*>* out,
+                                         int nationID);
+    // The IDs of the castles of a list, in order.
+    static std::vector<int> toCastleIDs(const std::vector<Castle*>& castles);
     // The sea value of the province holding the castle; 0 when the castle or
     // its province is missing.
     static int getSeaValue(int castleID, DatabasePipe* pipe);

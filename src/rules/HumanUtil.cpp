@@ -132,6 +132,14 @@ void HumanUtil::createListByNationIDAndCastleID(DatabasePipe* pipe, std::vector<
     });
 }
 
+void HumanUtil::createListByNationID(DatabasePipe* pipe, std::vector<Human*>* out, int nationID) {
+    out->clear();
+    forEachHuman(pipe->getHumanDatabase(), [&](Human* human) {
+        if (human->getMasterID() == nationID && human->isEnableHuman() && isOlderThan15(human))
+            out->push_back(human);
+    });
+}
+
 void HumanUtil::createRouninnListByCastleID(DatabasePipe* pipe, std::vector<Human*>* out,
                                             int /*nationID*/, int castleID) {
     forEachHuman(pipe->getHumanDatabase(), [&](Human* human) {

@@ -73,6 +73,9 @@ public:
     // acted this month.
     static void createListByNationIDAndCastleID(DatabasePipe* pipe, std::vector<Human*>* out,
                                                 int nationID, int castleID, bool notWorked);
+    // Clears the list; the enabled servants of the nation older than 15, at
+    // every castle.
+    static void createListByNationID(DatabasePipe* pipe, std::vector<Human*>* out, int nationID);
     // Appends the masterless enabled persons older than 15 at the castle.
     static void createRouninnListByCastleID(DatabasePipe* pipe, std::vector<Human*>* out,
                                             int nationID, int castleID);
