@@ -324,6 +324,28 @@ void Command::logLine(const std::string& text) {
     if (!isPlayer() && outputCommandLog) showLogMessage(text);
 }
 
+void Command::beginCommand(Prompt prompt) {
+    if (prompt == Prompt::Show) showSelectHumanMessage();
+    if (!isPlayer()) {
+        phaseExecute();
+        return;
+    }
+    setPhase(Phase::Dialog1);
+}
+
+bool Command::refuseFullCastle() {
+    if (Human::HumanUtil::getCountByCastleID(getPipe(), commandCastleID) <= 8) return false;
+    error(CommandError::MaxHuman);
+    return true;
+}
+
+bool Command::validate() {
+    const CommandError code = getCommandError();
+    if (code == CommandError::None) return true;
+    error(code);
+    return false;
+}
+
 Human::Human* Command::firstOfficer() const {
     return selectedContainer.empty() ? nullptr : selectedContainer.front();
 }

@@ -198,6 +198,15 @@ protected:
     // phase becomes Wait.
     void openCastleSelection(const std::vector<int>& castleIDs,
                              std::function<void(int castleID)> onChosen);
+    // The usual end of phaseInit: the prompt (unless `prompt` is NoPrompt),
+    // then the computer carries the command out at once and the player's
+    // command goes to Dialog1.
+    enum class Prompt { Show, NoPrompt };
+    void beginCommand(Prompt prompt = Prompt::Show);
+    // The castle of the command holds more than 8 officers: error(5), true.
+    bool refuseFullCastle();
+    // getCommandError(); a failure goes to error() and gives false.
+    bool validate();
     // The first officer of selectedContainer; null when it is empty.
     Human::Human* firstOfficer() const;
 

@@ -49,12 +49,7 @@ Command::CommandError DomesticCommand::getCommandError() {
 }
 
 void DomesticCommand::phaseInit() {
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand();
 }
 
 void DomesticCommand::phaseDialog1() {
@@ -63,11 +58,7 @@ void DomesticCommand::phaseDialog1() {
 }
 
 void DomesticCommand::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Castle::Castle* castle = getCastleDatabase()->getCastleByID(commandCastleID);
     const int before = readValue(castle);
     int total = 0;

@@ -80,12 +80,7 @@ Command::CommandError Move::getCommandError() {
 }
 
 void Move::phaseInit() {
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand();
 }
 
 void Move::phaseDialog1() {
@@ -115,11 +110,7 @@ void Move::phaseDialog2() {
 }
 
 void Move::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     for (Human::Human* officer : selectedContainer) {
         if (officer->getWork()) continue;  // he has acted this month and stays
         officer->setCastleID(targetCastleID);
@@ -177,16 +168,8 @@ Command::CommandError Touyou::getCommandError() {
 }
 
 void Touyou::phaseInit() {
-    if (Human::HumanUtil::getCountByCastleID(getPipe(), commandCastleID) > kCastleFull) {
-        error(CommandError::MaxHuman);
-        return;
-    }
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    if (refuseFullCastle()) return;
+    beginCommand();
 }
 
 void Touyou::phaseDialog1() {
@@ -209,11 +192,7 @@ void Touyou::phaseDialog2() {
 }
 
 void Touyou::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Human::Human* recruiter = firstOfficer();
     Human::Human* candidate = getHumanDatabase()->getHumanByID(targetHumanID);
     const int chance = calcChance(recruiter, candidate);
@@ -267,16 +246,8 @@ Command::CommandError Kaiko::getCommandError() {
 }
 
 void Kaiko::phaseInit() {
-    if (Human::HumanUtil::getCountByCastleID(getPipe(), commandCastleID) > kCastleFull) {
-        error(CommandError::MaxHuman);
-        return;
-    }
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    if (refuseFullCastle()) return;
+    beginCommand();
 }
 
 void Kaiko::phaseDialog1() {
@@ -294,11 +265,7 @@ void Kaiko::phaseDialog1() {
 }
 
 void Kaiko::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     for (Human::Human* officer : selectedContainer) {
         officer->setAllegiance(static_cast<unsigned char>(officer->getAllegiance() / 3));
         officer->rouninn();
@@ -347,12 +314,7 @@ Command::CommandError Houroku::getCommandError() {
 }
 
 void Houroku::phaseInit() {
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand();
 }
 
 void Houroku::phaseDialog1() {
@@ -361,11 +323,7 @@ void Houroku::phaseDialog1() {
 }
 
 void Houroku::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Human::Human* officer = getHumanDatabase()->getHumanByID(firstOfficer()->getHumanID());
     const int pay = officer->getOfficialPay();
     int raise = pay / 12 + 1;
@@ -451,12 +409,7 @@ void PostCommand::phaseInit() {
     const int rank =
         Nation::NationUtil::getNationRank(getPipe(), nation ? nation->getNationID() : 0);
     maxPostCount = rule.limits[rank - 1];
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand();
 }
 
 void PostCommand::phaseDialog1() {
@@ -464,11 +417,7 @@ void PostCommand::phaseDialog1() {
 }
 
 void PostCommand::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Human::Human* officer = firstOfficer();
     officer->setOfficialPay(officer->getOfficialPay() + rule.payRaise);
     officer->setPost(rule.post);

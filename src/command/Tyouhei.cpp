@@ -109,11 +109,7 @@ void Tyouhei::phaseInit() {
         error(CommandError::AlreadyMax);
         return;
     }
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand(Prompt::NoPrompt);
 }
 
 void Tyouhei::phaseDialog1() {
@@ -145,11 +141,7 @@ void Tyouhei::phaseExecute() {
 }
 
 void Tyouhei::executePlayer() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Human::Human* leader = firstOfficer();
     int total = 0;
     for (const Human::Tyouhei& share : tyouheiList)
@@ -203,11 +195,7 @@ void Tyouhei::executeCOM() {
     }
     comAmount = leader->getNowPower() * 12 + static_cast<int>(leader->getAllegiance() * 0.25);
     if (currentTotal + comAmount > upperLimit) comAmount = upperLimit - currentTotal;
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     std::vector<Human::Human*> candidates;
     Human::HumanDatabase* humans = getHumanDatabase();
     for (int i = 0; i < humans->getCount(); ++i) {
@@ -253,12 +241,7 @@ Command::CommandError Renpei::getCommandError() {
 }
 
 void Renpei::phaseInit() {
-    showSelectHumanMessage();
-    if (!isPlayer()) {
-        phaseExecute();
-        return;
-    }
-    setPhase(Phase::Dialog1);
+    beginCommand();
 }
 
 void Renpei::phaseDialog1() {
@@ -268,11 +251,7 @@ void Renpei::phaseDialog1() {
 }
 
 void Renpei::phaseExecute() {
-    const CommandError code = getCommandError();
-    if (code != CommandError::None) {
-        error(code);
-        return;
-    }
+    if (!validate()) return;
     Human::Human* officer = firstOfficer();
     int gain = static_cast<int>(officer->getNowPower() * 1.5) +
                static_cast<int>(officer->getAllegiance() * 0.25);
