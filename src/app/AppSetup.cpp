@@ -1,9 +1,8 @@
 #include "app/AppSetup.h"
 
-#include <cstdio>
-
 #include "eng/app/App.h"
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 
 namespace Zandrel::Vantora {
@@ -18,8 +17,7 @@ bool setUpEngine(const std::string& writableFolder) {
     files.setWritablePath(writableFolder);
     eng::Audio::instance().setFrameCounter([] { return eng::App::instance().frameIndex(); });
     if (!files.createDirectories(files.writablePath())) {
-        std::fprintf(stderr, "vantora: cannot create the data folder \"%s\"\n",
-                     files.writablePath().c_str());
+        eng::report("vantora: cannot create the data folder \"%s\"", files.writablePath().c_str());
         return false;
     }
     return true;

@@ -1,7 +1,6 @@
 #include "lib/LangUtil.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Json.h"
 
@@ -13,13 +12,13 @@ rapidjson::Document LangUtil::mDocument;
 bool LangUtil::openStringLanguageFile(const std::string& path) {
     eng::Files& files = eng::Files::instance();
     if (!files.exists(path)) {
-        std::fprintf(stderr, "language file not found: %s\n", path.c_str());
+        eng::report("language file not found: %s", path.c_str());
         return false;
     }
     std::string text = files.readText(path);
     rapidjson::Document document;
     if (!eng::parseJson(document, text) || !document.IsObject()) {
-        std::fprintf(stderr, "language file is not a JSON object: %s\n", path.c_str());
+        eng::report("language file is not a JSON object: %s", path.c_str());
         return false;
     }
     mResources = std::move(text);
@@ -35,7 +34,7 @@ std::string LangUtil::getString(const std::string& key) {
             return std::string(it->value.GetString(), it->value.GetStringLength());
         }
     }
-    std::fprintf(stderr, "language text missing: %s\n", key.c_str());
+    eng::report("language text missing: %s", key.c_str());
     return "";
 }
 
@@ -57,7 +56,7 @@ void LangUtil::getStringArray(std::vector<std::string>* list, const std::string&
             }
         }
     }
-    std::fprintf(stderr, "language array missing: %s\n", key.c_str());
+    eng::report("language array missing: %s", key.c_str());
 }
 
 }  // namespace Zandrel::Lib

@@ -1,8 +1,7 @@
 #include "lib/ZDSound.h"
 
-#include <cstdio>
-
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 
 namespace Zandrel::Util {
@@ -59,7 +58,7 @@ void ZDSound::preloadEffect(const std::string& file) {
 
 void ZDSound::preloadBackgroundMusic(const std::string& file) {
     if (!eng::Files::instance().exists(file)) {
-        std::fprintf(stderr, "music file not found: %s\n", file.c_str());
+        eng::report("music file not found: %s", file.c_str());
     }
 }
 

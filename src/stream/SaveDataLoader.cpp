@@ -1,7 +1,6 @@
 #include "stream/SaveDataLoader.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "world/SaveData.h"
 
 namespace Zandrel::Vantora::Stream {
@@ -15,7 +14,7 @@ bool SaveDataLoader::loadHeaderOnly(const std::string& path, SaveData* header) {
     const bool clean = isClean();
     if (!clean) {
         fail("the file ends inside the header");
-        std::fprintf(stderr, "save file damaged: %s: %s\n", path.c_str(), getProblem().c_str());
+        eng::report("save file damaged: %s: %s", path.c_str(), getProblem().c_str());
     }
     finish();
     if (clean) *header = fresh;
@@ -31,7 +30,7 @@ bool SaveDataLoader::load(const std::string& path, SaveData* header,
         !relations)
         return false;
     if (!open(path)) {
-        std::fprintf(stderr, "save file cannot be read: %s\n", path.c_str());
+        eng::report("save file cannot be read: %s", path.c_str());
         return false;
     }
     SaveData fresh = *header;
@@ -41,7 +40,7 @@ bool SaveDataLoader::load(const std::string& path, SaveData* header,
     if (isClean()) validate(lists);
     if (!isClean()) {
         fail("the file ends inside the header");
-        std::fprintf(stderr, "save file damaged: %s: %s\n", path.c_str(), getProblem().c_str());
+        eng::report("save file damaged: %s: %s", path.c_str(), getProblem().c_str());
         finish();
         return false;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "lib/BinaryWriter.h"
 #include "world/CastleDatabase.h"
@@ -47,7 +48,7 @@ bool SaveDataWriter::write(const std::string& path, SaveData* header, DatabasePi
     delete writer;
     writer = new Util::BinaryWriter();
     if (!writer->open(temporary)) {
-        std::fprintf(stderr, "save file cannot be created: %s\n", path.c_str());
+        eng::report("save file cannot be created: %s", path.c_str());
         delete writer;
         writer = nullptr;
         return false;
@@ -65,7 +66,7 @@ bool SaveDataWriter::write(const std::string& path, SaveData* header, DatabasePi
     writer = nullptr;
 
     if (good && closed && eng::Files::replaceFile(temporary, path)) return true;
-    std::fprintf(stderr, "save file could not be written: %s\n", path.c_str());
+    eng::report("save file could not be written: %s", path.c_str());
     std::remove(temporary.c_str());
     return false;
 }

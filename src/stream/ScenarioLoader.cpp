@@ -1,7 +1,6 @@
 #include "stream/ScenarioLoader.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathwayDatabase.h"
 #include "world/CountryDatabase.h"
@@ -18,7 +17,7 @@ bool ScenarioLoader::load(const std::string& path, Scenario::Scenario* scenario,
                           bool headerOnly) {
     if (!scenario || (!headerOnly && !pipe)) return false;
     if (!open(path)) {
-        std::fprintf(stderr, "scenario file cannot be read: %s\n", path.c_str());
+        eng::report("scenario file cannot be read: %s", path.c_str());
         return false;
     }
     Scenario::Scenario header;
@@ -30,7 +29,7 @@ bool ScenarioLoader::load(const std::string& path, Scenario::Scenario* scenario,
     }
     if (!isClean()) {
         fail("the file ends inside the header");
-        std::fprintf(stderr, "scenario file damaged: %s: %s\n", path.c_str(), getProblem().c_str());
+        eng::report("scenario file damaged: %s: %s", path.c_str(), getProblem().c_str());
         finish();
         return false;
     }

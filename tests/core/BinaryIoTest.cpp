@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "TempDir.h"
 #include "lib/BinaryReader.h"
 #include "lib/BinaryWriter.h"
+#include "support/TempDir.h"
 
 namespace Zandrel::Util {
 namespace {
@@ -89,7 +89,7 @@ TEST(BinaryReaderTest, ByteArraysAndReadsWithoutData) {
 
     TestSupport::TempDir dir;
     EXPECT_FALSE(empty.load(dir.file("missing.bin")));
-    EXPECT_FALSE(empty.load(dir.write("empty.bin", {})));
+    EXPECT_FALSE(empty.load(dir.write("empty.bin", "")));
     EXPECT_TRUE(empty.load(dir.write("five.bin", {9, 0, 0, 0, 7})));
     EXPECT_EQ(empty.getFileSize(), 5);
     EXPECT_EQ(empty.readInt(), 9);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "WorldFixture.h"
 #include "lib/IntCounter.h"
 #include "lib/LangUtil.h"
+#include "support/TempDir.h"
 
 namespace Zandrel::Lib {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "eng/app/App.h"
 #include "eng/audio/Audio.h"
 #include "eng/input/InputEvent.h"
@@ -17,6 +16,7 @@
 #include "lib/Utility.h"
 #include "lib/WidgetUtility.h"
 #include "lib/ZDSound.h"
+#include "support/TempDir.h"
 
 namespace Zandrel::Util {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "WorldFixture.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Settings.h"
+#include "support/TempDir.h"
 #include "world/Achievement.h"
 #include "world/CastleDatabase.h"
 #include "world/DatabasePipe.h"
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         TestSupport::openTestLanguage();
         previous = eng::Files::instance().writablePath();
-        eng::Files::instance().setWritablePath(dir.str());
+        eng::Files::instance().setWritablePath(dir.path());
         eng::Settings::instance().load();
     }
     void TearDown() override {
@@ -126,7 +126,7 @@ TEST_F(PlayerState, NewGameOptionsAndTheTwoDifficulties) {
 
 TEST_F(PlayerState, SaveFileNames) {
     const std::string folder = Stream::SaveData::getSaveFilePath();
-    EXPECT_EQ(folder, dir.str() + "SaveData/");
+    EXPECT_EQ(folder, dir.path() + "SaveData/");
     EXPECT_EQ(Stream::SaveData::getSaveFullFileName(3), folder + "savedata3.vtx");
     EXPECT_EQ(Stream::SaveData::getSaveFullFileName(10), folder + "savedata10.vtx");
     EXPECT_EQ(Stream::SaveData::getAutoSaveFullFilename(), folder + "auto_savedata.vtx");

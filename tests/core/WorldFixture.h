@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "TempDir.h"
 #include "eng/core/Ref.h"
 #include "lib/LangUtil.h"
+#include "support/TempDir.h"
 #include "world/Castle.h"
 #include "world/Human.h"
 #include "world/Nation.h"

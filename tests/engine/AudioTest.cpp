@@ -3,12 +3,13 @@
 #include <cmath>
 #include <fstream>
 
-#include "TempFolder.h"
 #include "eng/audio/Audio.h"
 #include "eng/platform/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using Zandrel::TestSupport::TempDir;
 using Kind = eng::AudioCall::Kind;
 
 class SilentAudio : public ::testing::Test {
@@ -29,7 +30,7 @@ protected:
         audio.reset();
         eng::Files::instance().setSearchPaths(savedPaths);
     }
-    TempFolder tmp;
+    TempDir tmp;
     eng::Audio& audio = eng::Audio::instance();
     std::vector<std::string> savedPaths;
     std::int64_t frame = 0;

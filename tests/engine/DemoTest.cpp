@@ -54,7 +54,7 @@ TEST(EngineDemo, EveryWidgetAnswersTheTouch) {
     EXPECT_FLOAT_EQ(d.percent("~/Bar"), 75.f);
     EXPECT_EQ(d.text("~/Bar/Text"), "75%");
 
-    EXPECT_TRUE(d.screenshot("shots/EngineDemo.png")) << d.lastError();
+    EXPECT_TRUE(d.screenshot(d.writable("shots/EngineDemo.png"))) << d.lastError();
 }
 
 }  // namespace

@@ -151,8 +151,7 @@ TEST(Driver, KeysHostSettingsAndScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(d.writable("settings.json")));
     EXPECT_EQ(d.writableDir().back(), '/');
 
-    // Kept in the build tree for a person to look at.
-    const std::string shot = "shots/DriverScreen.png";
+    const std::string shot = d.writable("shots/DriverScreen.png");
     ASSERT_TRUE(d.screenshot(shot)) << d.lastError();
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr);

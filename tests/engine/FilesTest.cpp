@@ -5,10 +5,12 @@
 #include <iterator>
 #include <string>
 
-#include "TempFolder.h"
 #include "eng/platform/Files.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using Zandrel::TestSupport::TempDir;
 
 void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -31,7 +33,7 @@ protected:
         files.setSearchPaths(saved);
         files.setWritablePath(savedWritable);
     }
-    TempFolder tmp;
+    TempDir tmp;
     eng::Files& files = eng::Files::instance();
     std::vector<std::string> saved;
     std::string savedWritable;

@@ -11,9 +11,11 @@
 #include "eng/render/Renderer.h"
 #include "eng/scene/Layer.h"
 #include "engine/support/AppFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using Zandrel::TestSupport::TempDir;
 using namespace eng;
 using enginetest::AppTest;
 using enginetest::LoggingScene;
@@ -195,7 +197,8 @@ TEST_F(FrameOrder, HeadlessFramesDrawOnlyForScreenshots) {
     app().runScene(scene);
     frames(5);
     EXPECT_EQ(probe->draws, 0);
-    const std::string path = ::testing::TempDir() + "frame_order_shot.png";
+    TempDir dir;
+    const std::string path = dir.file("frame_order_shot.png");
     EXPECT_TRUE(app().screenshot(path));
     EXPECT_EQ(probe->draws, 1);
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "eng/layout/LayoutLoader.h"
@@ -17,12 +15,14 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Slider.h"
 #include "eng/ui/Text.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using eng::findNodeByPath;
 using eng::LayoutLoader;
 using eng::Node;
+using Zandrel::TestSupport::TempDir;
 
 const char* kDialog = R"({ "lyb": 1,
   "root": { "kind": "Node", "size": [1920, 1080], "children": [
@@ -188,13 +188,8 @@ TEST(LayoutLoader, FaultsGiveNullAndNameFileAndNode) {
 }
 
 TEST(LayoutLoader, EveryLoadIsAFreshTree) {
-    const auto dir = std::filesystem::temp_directory_path() / "eng-layout-test";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "Dialog.lyb").string();
-    {
-        std::ofstream out(path);
-        out << kDialog;
-    }
+    TempDir dir;
+    const std::string path = dir.write("Dialog.lyb", kDialog);
     auto& loader = LayoutLoader::instance();
     eng::RefPtr<Node> a = loader.loadUI(path);
     ASSERT_TRUE(a) << loader.lastError();
@@ -209,7 +204,6 @@ TEST(LayoutLoader, EveryLoadIsAFreshTree) {
               "本文");
     EXPECT_FALSE(findNodeByPath(b.get(), "Panel/Dialog/ButtonOK")->isVisible());
     EXPECT_EQ(b->getParent(), nullptr);
-    std::filesystem::remove_all(dir);
     loader.clearCache();
 }
 

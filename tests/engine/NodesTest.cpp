@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "TempFolder.h"
 #include "eng/nodes/DrawNode.h"
 #include "eng/nodes/Label.h"
 #include "eng/nodes/RenderTexture.h"
@@ -14,10 +13,12 @@
 #include "eng/render/TextureCache.h"
 #include "eng/ui/Text.h"
 #include "support/Pixels.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using eng::Color4B;
+using Zandrel::TestSupport::TempDir;
 
 const Color4B kBlack{0, 0, 0, 255};
 const Color4B kRed{255, 0, 0, 255};
@@ -62,7 +63,7 @@ protected:
         root->visit(*r, eng::Affine::identity());
         return r->pixelAt(x, y);
     }
-    TempFolder tmp;
+    TempDir tmp;
     std::string strip, square;
     std::unique_ptr<eng::Renderer> r;
     eng::RefPtr<eng::Node> root;

@@ -6,17 +6,18 @@
 #include <cstdlib>
 #include <limits>
 
-#include "TempFolder.h"
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
 #include "support/Pixels.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using eng::Affine;
 using eng::Color4B;
 using eng::Rect;
+using Zandrel::TestSupport::TempDir;
 
 // A texture from a row-major list of RGBA pixels.
 eng::RefPtr<eng::Texture> makeTexture(int w, int h, const std::vector<Color4B>& pixels) {
@@ -248,7 +249,7 @@ TEST_F(HeadlessRenderer, RenderTargetKeepsDesignOrientation) {
 }
 
 TEST_F(HeadlessRenderer, SavePngWritesAReadableImage) {
-    TempFolder tmp;
+    TempDir tmp;
     r->fillRect(Affine::identity(), {0, 0, 960, 1080}, {10, 120, 250, 255});
     r->endFrame();
     const std::string path = tmp.path() + "frame.png";

@@ -8,9 +8,11 @@
 #include "eng/scene/FadeTransition.h"
 #include "eng/scene/Layer.h"
 #include "engine/support/AppFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using Zandrel::TestSupport::TempDir;
 using namespace eng;
 using enginetest::AppTest;
 
@@ -88,7 +90,8 @@ TEST_F(SceneSetup, ColorLayerFillsWithItsDisplayedColour) {
     scene->addChild(holder);
     app().runScene(scene);
     frames(1);
-    ASSERT_TRUE(app().screenshot(::testing::TempDir() + "color_layer.png"));
+    TempDir dir;
+    ASSERT_TRUE(app().screenshot(dir.file("color_layer.png")));
     EXPECT_EQ(app().renderer()->pixelAt(200.f, 150.f), Color4B(255, 255, 0, 255));
     EXPECT_EQ(app().renderer()->pixelAt(400.f, 150.f), Color4B(0, 0, 0, 255));
 }
@@ -99,8 +102,8 @@ TEST_F(SceneSetup, BadSceneRequestsAreRefused) {
     EXPECT_EQ(FadeTransition::create(0.7f, nullptr), nullptr);
     frames(1);
     EXPECT_EQ(app().runningScene(), nullptr);
-    EXPECT_FALSE(app().screenshot(::testing::TempDir() + "none.png") &&
-                 app().renderer() == nullptr);
+    TempDir dir;
+    EXPECT_FALSE(app().screenshot(dir.file("none.png")) && app().renderer() == nullptr);
 }
 
 }  // namespace

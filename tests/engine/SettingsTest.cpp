@@ -5,11 +5,13 @@
 #include <fstream>
 #include <limits>
 
-#include "TempFolder.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Settings.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using Zandrel::TestSupport::TempDir;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -21,7 +23,7 @@ protected:
     }
     void TearDown() override { eng::Files::instance().setWritablePath(savedWritable); }
 
-    TempFolder tmp;
+    TempDir tmp;
     eng::Settings& settings = eng::Settings::instance();
     std::string savedWritable;
 };
@@ -84,7 +86,7 @@ TEST_F(SettingsTest, WriteThroughLeavesOnlyTheSettingsFile) {
 
 TEST_F(SettingsTest, FollowsARedirectedWritableFolder) {
     settings.setInt("ConfigMap", 5);
-    TempFolder other;
+    TempDir other;
     eng::Files::instance().setWritablePath(other.path());
     EXPECT_EQ(settings.getInt("ConfigMap", 1), 1);  // a fresh folder has no settings
     settings.setInt("ConfigMap", 6);

@@ -8,9 +8,11 @@
 #include "eng/scene/FadeTransition.h"
 #include "eng/scene/Layer.h"
 #include "engine/support/AppFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using Zandrel::TestSupport::TempDir;
 using namespace eng;
 using enginetest::AppTest;
 using enginetest::LoggingScene;
@@ -229,7 +231,8 @@ TEST_F(Transition, TheFadeGoesThroughBlack) {
     a->addChild(ColorLayer::create({255, 0, 0, 255}));
     app().runScene(a);
     frames(1);
-    const std::string shot = ::testing::TempDir() + "transition.png";
+    TempDir dir;
+    const std::string shot = dir.file("transition.png");
     ASSERT_TRUE(app().screenshot(shot));
     EXPECT_EQ(app().renderer()->pixelAt(960.f, 540.f), Color4B(255, 0, 0, 255));
     Scene* b = Scene::create();

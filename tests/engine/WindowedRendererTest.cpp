@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
-#include "TempFolder.h"
 #include "eng/render/Renderer.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using Zandrel::TestSupport::TempDir;
 
 // SDL's dummy video driver gives a real window object without a display, so
 // the windowed path (logical size, read back, window to design) runs here.
@@ -60,7 +62,7 @@ TEST_F(WindowedRenderer, ReadsTheFrameBackInDesignCoordinates) {
     // Once presented the pixels are gone: reading fails instead of giving
     // whatever the window holds.
     EXPECT_EQ(r->readFrame(), nullptr);
-    TempFolder tmp;
+    TempDir tmp;
     EXPECT_FALSE(r->savePng(tmp.path() + "late.png"));
     r->beginFrame();
     SDL_Surface* again = r->readFrame();

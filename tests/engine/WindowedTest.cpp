@@ -11,9 +11,11 @@
 #include "eng/render/Renderer.h"
 #include "eng/scene/Layer.h"
 #include "engine/support/AppFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using Zandrel::TestSupport::TempDir;
 using namespace eng;
 using enginetest::AppTest;
 
@@ -160,8 +162,8 @@ TEST_F(Windowed, ScreenshotOfAWindowIsWritten) {
     handler.endAfter = 1000000;
     ASSERT_TRUE(app().launch(handler));
     app().stepFrame();
-    const std::string path = ::testing::TempDir() + "windowed_shot.png";
-    std::remove(path.c_str());
+    TempDir dir;
+    const std::string path = dir.file("windowed_shot.png");
     ASSERT_TRUE(app().screenshot(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -10,16 +8,14 @@
 #include "eng/demo/DemoScene.h"
 #include "eng/platform/Files.h"
 #include "eng/render/TextureCache.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class AppSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantora-app-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(folder.path().empty());
         savedPaths = eng::Files::instance().searchPaths();
         savedWritable = eng::Files::instance().writablePath();
     }
@@ -28,16 +24,14 @@ protected:
         eng::TextureCache::instance().clear();
         eng::Files::instance().setSearchPaths(savedPaths);
         eng::Files::instance().setWritablePath(savedWritable);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
-    std::string folder;
+    Zandrel::TestSupport::TempDir folder;
     std::vector<std::string> savedPaths;
     std::string savedWritable;
 };
 
 TEST_F(AppSetupTest, FindsPackagedAssetsAndCreatesTheWritableFolder) {
-    const std::string writable = folder + "/data/vantora";
+    const std::string writable = folder.file("data/vantora");
     ASSERT_TRUE(Zandrel::Vantora::setUpEngine(writable));
     eng::Files& files = eng::Files::instance();
     EXPECT_EQ(files.writablePath(), writable + "/");
@@ -49,7 +43,7 @@ TEST_F(AppSetupTest, FindsPackagedAssetsAndCreatesTheWritableFolder) {
 }
 
 TEST_F(AppSetupTest, HandlerShowsTheDemoSceneHeadless) {
-    ASSERT_TRUE(Zandrel::Vantora::setUpEngine(folder));
+    ASSERT_TRUE(Zandrel::Vantora::setUpEngine(folder.path()));
     eng::App& app = eng::App::instance();
     app.initHeadless();
     Zandrel::Vantora::AppDelegate delegate;
@@ -64,7 +58,7 @@ TEST_F(AppSetupTest, HandlerShowsTheDemoSceneHeadless) {
     app.enterForeground();
     EXPECT_TRUE(app.isAnimating());
 
-    const std::string shot = folder + "/shot.png";
+    const std::string shot = folder.file("shot.png");
     EXPECT_TRUE(app.screenshot(shot));
     EXPECT_TRUE(eng::Files::instance().exists(shot));
 }

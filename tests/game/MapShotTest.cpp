@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "eng/core/Ref.h"
 #include "eng/platform/Files.h"
 #include "eng/render/TextureCache.h"
+#include "support/TempDir.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/DatabasePipe.h"
@@ -45,10 +45,7 @@ protected:
     void SetUp() override {
         savedPaths = eng::Files::instance().searchPaths();
         MapShot::useGameAssets();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantora-mapshot-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(folder.path().empty());
         std::string error;
         pipe = MapShot::loadScenario(error);
         ASSERT_TRUE(pipe) << error;
@@ -58,12 +55,10 @@ protected:
         eng::TextureCache::instance().clear();
         eng::AutoreleasePool::instance().drain();
         eng::Files::instance().setSearchPaths(savedPaths);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     std::vector<std::string> savedPaths;
-    std::string folder;
+    Zandrel::TestSupport::TempDir folder;
     eng::RefPtr<DatabasePipe> pipe;
 };
 
@@ -108,7 +103,7 @@ TEST_F(MapShotTest, DrawnRegionShowsTheCastlesInTheirOwnersColours) {
     MapShot::View view;
     view.region = {std::floor(centre.x) - 200.f, std::floor(centre.y) - 150.f, 400.f, 300.f};
     view.scale = 0.25f;  // dots without names
-    const std::string out = folder + "/region.png";
+    const std::string out = folder.file("region.png");
     std::string error;
     ASSERT_TRUE(MapShot::drawMap(*pipe, view, out, error)) << error;
 
@@ -145,7 +140,7 @@ TEST_F(MapShotTest, UnwritableFileIsAFailureWithAMessage) {
     view.region = {0.f, 0.f, 100.f, 100.f};
     view.scale = 0.1f;
     std::string error;
-    EXPECT_FALSE(MapShot::drawMap(*pipe, view, folder + "/no/such/folder/x.png", error));
+    EXPECT_FALSE(MapShot::drawMap(*pipe, view, folder.file("no/such/folder/x.png"), error));
     EXPECT_FALSE(error.empty());
 }
 

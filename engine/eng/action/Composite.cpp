@@ -1,7 +1,8 @@
 #include "eng/action/Composite.h"
 
+#include "eng/core/Diagnostics.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace eng {
 
@@ -9,12 +10,12 @@ namespace {
 
 bool fillList(RefVector<Action>& list, const std::vector<Action*>& actions, const char* kind) {
     if (actions.empty()) {
-        std::fprintf(stderr, "eng: %s created with no actions\n", kind);
+        report("eng: %s created with no actions", kind);
         return false;
     }
     for (Action* a : actions) {
         if (!a) {
-            std::fprintf(stderr, "eng: %s created with a null action\n", kind);
+            report("eng: %s created with a null action", kind);
             return false;
         }
     }
@@ -121,7 +122,7 @@ RepeatForever* RepeatForever::create(Action* action) {
 
 bool RepeatForever::init(Action* action) {
     if (!action) {
-        std::fprintf(stderr, "eng: RepeatForever created with a null action\n");
+        report("eng: RepeatForever created with a null action");
         return false;
     }
     inner_ = action;

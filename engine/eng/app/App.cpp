@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "eng/action/ActionManager.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Scheduler.h"
 #include "eng/input/Keys.h"
 #include "eng/render/Renderer.h"
@@ -29,7 +29,7 @@ bool App::initHeadless(int width, int height) {
     windowed_ = false;
     renderer_ = Renderer::createHeadless(width, height);
     if (!renderer_) {
-        std::fprintf(stderr, "eng: no headless renderer; frames step without drawing\n");
+        report("eng: no headless renderer; frames step without drawing");
         return false;
     }
     return true;
@@ -39,7 +39,7 @@ bool App::initWindowed(const std::string& title) {
     renderer_ = Renderer::createWindowed(title);
     windowed_ = renderer_ != nullptr;
     if (!renderer_) {
-        std::fprintf(stderr, "eng: cannot open the window \"%s\"\n", title.c_str());
+        report("eng: cannot open the window \"%s\"", title.c_str());
         return false;
     }
     return true;
@@ -49,7 +49,7 @@ bool App::launch(AppHandler& handler) {
     handler_ = &handler;
     handler.initSurfaceAttributes();
     if (!handler.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "eng: the application failed to launch\n");
+        report("eng: the application failed to launch");
         ended_ = true;
         return false;
     }
@@ -58,7 +58,7 @@ bool App::launch(AppHandler& handler) {
 
 int App::run(AppHandler& handler) {
     if (!windowed_) {
-        std::fprintf(stderr, "eng: run needs a window (initWindowed)\n");
+        report("eng: run needs a window (initWindowed)");
         return 1;
     }
     if (!launch(handler)) {
@@ -114,7 +114,7 @@ void App::runScene(Scene* scene) {
         return;
     }
     if (!scene) {
-        std::fprintf(stderr, "eng: runScene called with a null scene\n");
+        report("eng: runScene called with a null scene");
         return;
     }
     pending_ = scene;
@@ -123,7 +123,7 @@ void App::runScene(Scene* scene) {
 
 void App::replaceScene(Scene* scene, bool fade) {
     if (!scene) {
-        std::fprintf(stderr, "eng: replaceScene called with a null scene\n");
+        report("eng: replaceScene called with a null scene");
         return;
     }
     pending_ = scene;
@@ -179,7 +179,7 @@ void App::drawFrame() {
 
 bool App::screenshot(const std::string& pngPath) {
     if (!renderer_) {
-        std::fprintf(stderr, "eng: screenshot %s: no renderer\n", pngPath.c_str());
+        report("eng: screenshot %s: no renderer", pngPath.c_str());
         return false;
     }
     // Saved before the frame is presented: a window's pixels are not
@@ -189,7 +189,7 @@ bool App::screenshot(const std::string& pngPath) {
     const bool saved = renderer_->savePng(pngPath);
     renderer_->endFrame();
     if (!saved) {
-        std::fprintf(stderr, "eng: screenshot %s could not be written\n", pngPath.c_str());
+        report("eng: screenshot %s could not be written", pngPath.c_str());
         return false;
     }
     return true;

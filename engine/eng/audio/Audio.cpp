@@ -4,10 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 
 namespace eng {
@@ -37,15 +37,14 @@ bool Audio::openDevice() {
         return false;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "eng: no audio device (%s); sound is off\n", SDL_GetError());
+            report("eng: no audio device (%s); sound is off", SDL_GetError());
             return false;
         }
         ownsAudio_ = true;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "eng: cannot open the audio device (%s); sound is off\n",
-                     Mix_GetError());
+        report("eng: cannot open the audio device (%s); sound is off", Mix_GetError());
         Mix_Quit();
         if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudio_ = false;
@@ -100,7 +99,7 @@ void Audio::record(AudioCall::Kind kind, const std::string& path, bool loop, flo
 bool Audio::fileMissing(const std::string& fullPath) {
     if (Files::instance().exists(fullPath)) return false;
     if (reported_.insert(fullPath).second)
-        std::fprintf(stderr, "eng: sound file \"%s\" not found\n", fullPath.c_str());
+        report("eng: sound file \"%s\" not found", fullPath.c_str());
     return true;
 }
 
@@ -109,8 +108,7 @@ Mix_Music* Audio::music(const std::string& fullPath) {
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
     if (!m) {
         if (reported_.insert(fullPath).second)
-            std::fprintf(stderr, "eng: cannot decode \"%s\": %s\n", fullPath.c_str(),
-                         Mix_GetError());
+            report("eng: cannot decode \"%s\": %s", fullPath.c_str(), Mix_GetError());
         return nullptr;
     }
     musics_[fullPath] = m;
@@ -122,8 +120,7 @@ Mix_Chunk* Audio::effect(const std::string& fullPath) {
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
     if (!c) {
         if (reported_.insert(fullPath).second)
-            std::fprintf(stderr, "eng: cannot decode \"%s\": %s\n", fullPath.c_str(),
-                         Mix_GetError());
+            report("eng: cannot decode \"%s\": %s", fullPath.c_str(), Mix_GetError());
         return nullptr;
     }
     effects_[fullPath] = c;

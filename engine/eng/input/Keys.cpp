@@ -1,7 +1,6 @@
 #include "eng/input/Keys.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "eng/scene/Node.h"
 
 namespace eng {
@@ -18,7 +17,7 @@ KeyDispatcher& KeyDispatcher::instance() {
 
 void KeyDispatcher::addListener(KeyListener* listener, Node* node) {
     if (!listener || !node) {
-        std::fprintf(stderr, "eng: key listener added without a listener or a node\n");
+        report("eng: key listener added without a listener or a node");
         return;
     }
     if (listeners_.contains(listener)) return;

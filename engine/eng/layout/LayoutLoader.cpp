@@ -1,7 +1,6 @@
 #include "eng/layout/LayoutLoader.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "eng/layout/Timeline.h"
 #include "eng/platform/Files.h"
 #include "eng/scene/Node.h"
@@ -25,8 +24,7 @@ void checkImage(const std::string& source, const std::string& path, const std::s
     static std::set<std::string> reported;
     const std::string key = source + "\n" + path + "\n" + image;
     if (!reported.insert(key).second) return;
-    std::fprintf(stderr, "%s: %s: image \"%s\" not found\n", source.c_str(), path.c_str(),
-                 image.c_str());
+    report("%s: %s: image \"%s\" not found", source.c_str(), path.c_str(), image.c_str());
 }
 
 Node* makeNode(const LayoutNode& d, const std::string& source, const std::string& path) {
@@ -165,7 +163,7 @@ LayoutLoader& LayoutLoader::instance() {
 
 void LayoutLoader::report(const std::string& message) {
     lastError_ = message;
-    std::fprintf(stderr, "%s\n", message.c_str());
+    eng::report("%s", message.c_str());
 }
 
 std::shared_ptr<const LayoutDocument> LayoutLoader::parse(const std::string& text,

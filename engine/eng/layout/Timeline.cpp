@@ -1,9 +1,9 @@
 #include "eng/layout/Timeline.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "eng/action/ActionManager.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Time.h"
 #include "eng/layout/NodePath.h"
 #include "eng/scene/Node.h"
@@ -28,9 +28,8 @@ void Timeline::startWithTarget(Node* target) {
     for (const TimelineTrack& track : data_.tracks) {
         Node* node = findNodeByPath(target, track.node);
         if (!node) {
-            std::fprintf(stderr, "eng: timeline track \"%s\" has no node under \"%s\" (%s)\n",
-                         track.node.c_str(), target->getName().c_str(),
-                         target->layoutSource().c_str());
+            report("eng: timeline track \"%s\" has no node under \"%s\" (%s)", track.node.c_str(),
+                   target->getName().c_str(), target->layoutSource().c_str());
             continue;
         }
         bound_.push_back({&track, RefPtr<Node>(node)});

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "eng/core/Diagnostics.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -91,8 +93,7 @@ bool Files::readAll(const std::string& name, std::string& out) {
             out.clear();
         }
     }
-    if (reportedMissing_.insert(path).second)
-        std::fprintf(stderr, "eng: cannot read file \"%s\"\n", path.c_str());
+    if (reportedMissing_.insert(path).second) report("eng: cannot read file \"%s\"", path.c_str());
     return false;
 }
 
@@ -129,7 +130,7 @@ bool Files::replaceFile(const std::string& temporary, const std::string& target)
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!synced) std::fprintf(stderr, "eng: folder \"%s\" could not be flushed\n", folder.c_str());
+    if (!synced) report("eng: folder \"%s\" could not be flushed", folder.c_str());
     return true;
 }
 

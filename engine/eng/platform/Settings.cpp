@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Json.h"
 
@@ -35,8 +36,7 @@ void Settings::load() {
     const std::string text = files.readText(loadedFrom_);
     rapidjson::Document doc;
     if (!parseJson(doc, text) || !doc.IsObject()) {
-        std::fprintf(stderr, "eng: settings file \"%s\" is damaged; starting empty\n",
-                     loadedFrom_.c_str());
+        report("eng: settings file \"%s\" is damaged; starting empty", loadedFrom_.c_str());
         return;
     }
     const rapidjson::Document& read = doc;
@@ -96,7 +96,7 @@ bool Settings::save() const {
     if (ok) ok = Files::replaceFile(temp, path);
     if (!ok) {
         std::remove(temp.c_str());
-        std::fprintf(stderr, "eng: cannot write settings file \"%s\"\n", path.c_str());
+        report("eng: cannot write settings file \"%s\"", path.c_str());
     }
     return ok;
 }

@@ -1,11 +1,12 @@
 #include "eng/render/Font.h"
 
+#include "eng/core/Diagnostics.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -206,13 +207,12 @@ void Font::resolve() {
             file_ = wanted;
         } else if (!warned_) {
             warned_ = true;
-            std::fprintf(stderr, "eng: font file \"%s\" not found; text is measured only\n",
-                         wanted.c_str());
+            report("eng: font file \"%s\" not found; text is measured only", wanted.c_str());
         }
         return;
     }
     if (!FcInit()) {
-        if (!warned_) std::fprintf(stderr, "eng: fontconfig is not available; no font\n");
+        if (!warned_) report("eng: fontconfig is not available; no font");
         warned_ = true;
         return;
     }
@@ -245,7 +245,7 @@ void Font::resolve() {
     FcPatternDestroy(pattern);
     if (file_.empty() && !warned_) {
         warned_ = true;
-        std::fprintf(stderr, "eng: no Japanese font found; text is measured only\n");
+        report("eng: no Japanese font found; text is measured only");
     }
 }
 
@@ -264,16 +264,14 @@ TTF_Font* Font::open(float size) {
     const int px = std::max(1, static_cast<int>(std::lround(size)));
     if (auto it = sizes_.find(px); it != sizes_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (!warned_) std::fprintf(stderr, "eng: cannot start SDL_ttf: %s\n", TTF_GetError());
+        if (!warned_) report("eng: cannot start SDL_ttf: %s", TTF_GetError());
         warned_ = true;
         file_.clear();
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFontIndex(file_.c_str(), px, faceIndex_);
     if (!font) {
-        if (!warned_)
-            std::fprintf(stderr, "eng: cannot open font \"%s\": %s\n", file_.c_str(),
-                         TTF_GetError());
+        if (!warned_) report("eng: cannot open font \"%s\": %s", file_.c_str(), TTF_GetError());
         warned_ = true;
         file_.clear();
         return nullptr;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/render/Texture.h"
 
 namespace eng {
@@ -30,12 +31,12 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     r->height_ = height;
     r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!r->surface_) {
-        std::fprintf(stderr, "eng: cannot create the frame surface: %s\n", SDL_GetError());
+        report("eng: cannot create the frame surface: %s", SDL_GetError());
         return nullptr;
     }
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) {
-        std::fprintf(stderr, "eng: cannot create the software renderer: %s\n", SDL_GetError());
+        report("eng: cannot create the software renderer: %s", SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
@@ -46,7 +47,7 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
     std::unique_ptr<Renderer> r(new Renderer());
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "eng: cannot start video: %s\n", SDL_GetError());
+            report("eng: cannot start video: %s", SDL_GetError());
             return nullptr;
         }
         r->ownsVideo_ = true;
@@ -58,8 +59,7 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(asked && *asked)) {
-        std::fprintf(stderr,
-                     "eng: no display found (set DISPLAY or WAYLAND_DISPLAY to run in a window)\n");
+        report("eng: no display found (set DISPLAY or WAYLAND_DISPLAY to run in a window)");
         return nullptr;
     }
     // Start at the largest 16:9 size that fits the usable screen area.
@@ -75,13 +75,13 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title) {
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_RESIZABLE);
     if (!r->window_) {
-        std::fprintf(stderr, "eng: cannot open a window: %s\n", SDL_GetError());
+        report("eng: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
-        std::fprintf(stderr, "eng: cannot create a renderer: %s\n", SDL_GetError());
+        report("eng: cannot create a renderer: %s", SDL_GetError());
         return nullptr;
     }
     SDL_RenderSetLogicalSize(r->renderer_, kDesignWidth, kDesignHeight);
@@ -164,7 +164,7 @@ SDL_Surface* Renderer::readFrame() {
     SDL_RenderFlush(renderer_);
     if (surface_) return SDL_DuplicateSurface(surface_);
     if (presented_) {
-        std::fprintf(stderr, "eng: the window's frame was already presented; read it before\n");
+        report("eng: the window's frame was already presented; read it before");
         return nullptr;
     }
     int outW = 0, outH = 0;
@@ -196,12 +196,11 @@ SDL_Surface* Renderer::readFrame() {
 bool Renderer::savePng(const std::string& path) {
     SDL_Surface* frame = readFrame();
     if (!frame) {
-        std::fprintf(stderr, "eng: cannot read the frame for \"%s\": %s\n", path.c_str(),
-                     SDL_GetError());
+        report("eng: cannot read the frame for \"%s\": %s", path.c_str(), SDL_GetError());
         return false;
     }
     const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "eng: cannot write \"%s\": %s\n", path.c_str(), IMG_GetError());
+    if (!ok) report("eng: cannot write \"%s\": %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(frame);
     return ok;
 }
@@ -633,8 +632,7 @@ SDL_Texture* Renderer::createTarget(int width, int height) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                        width, height);
     if (!t) {
-        std::fprintf(stderr, "eng: cannot create a %dx%d render target: %s\n", width, height,
-                     SDL_GetError());
+        report("eng: cannot create a %dx%d render target: %s", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

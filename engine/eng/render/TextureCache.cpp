@@ -2,8 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 
 namespace eng {
@@ -24,8 +23,7 @@ Texture* TextureCache::get(const std::string& name) {
     Texture* texture = Texture::createFromFile(key);
     if (!texture) {
         if (reported_.insert(key).second)
-            std::fprintf(stderr, "eng: cannot load image \"%s\": %s\n", key.c_str(),
-                         IMG_GetError());
+            report("eng: cannot load image \"%s\": %s", key.c_str(), IMG_GetError());
         return nullptr;
     }
     textures_[key] = texture;

@@ -1,8 +1,8 @@
 #include "eng/scene/FadeTransition.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Time.h"
 #include "eng/scene/Layer.h"
 
@@ -14,7 +14,7 @@ FadeTransition* FadeTransition::create(float seconds, Scene* incoming, Color3B c
 
 bool FadeTransition::init(float seconds, Scene* incoming, Color3B color) {
     if (!incoming) {
-        std::fprintf(stderr, "eng: fade transition without a scene to show\n");
+        report("eng: fade transition without a scene to show");
         return false;
     }
     if (!Scene::init()) return false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "eng/action/Action.h"
 #include "eng/action/ActionManager.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Scheduler.h"
 #include "eng/input/Keys.h"
 #include "eng/render/Font.h"
@@ -72,17 +72,16 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
-        std::fprintf(stderr, "eng: addChild called with a null child on \"%s\"\n", name_.c_str());
+        report("eng: addChild called with a null child on \"%s\"", name_.c_str());
         return;
     }
     if (child->parent_) {
-        std::fprintf(stderr, "eng: addChild: \"%s\" already has a parent\n", child->name_.c_str());
+        report("eng: addChild: \"%s\" already has a parent", child->name_.c_str());
         return;
     }
     for (const Node* n = this; n; n = n->parent_) {
         if (n == child) {
-            std::fprintf(stderr, "eng: addChild: \"%s\" cannot become its own descendant\n",
-                         child->name_.c_str());
+            report("eng: addChild: \"%s\" cannot become its own descendant", child->name_.c_str());
             return;
         }
     }
@@ -332,7 +331,7 @@ void Node::unscheduleAllCallbacks() {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        std::fprintf(stderr, "eng: runAction called with a null action on \"%s\"\n", name_.c_str());
+        report("eng: runAction called with a null action on \"%s\"", name_.c_str());
         return nullptr;
     }
     ActionManager::instance().addAction(action, this);

@@ -1,10 +1,10 @@
 #include "eng/testing/Driver.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "eng/app/App.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/input/InputEvent.h"
 #include "eng/input/Keys.h"
 #include "eng/input/TouchDispatcher.h"
@@ -101,7 +101,7 @@ Driver::~Driver() {
 
 bool Driver::fail(const std::string& message) {
     error_ = message;
-    std::fprintf(stderr, "driver: %s\n", message.c_str());
+    report("driver: %s", message.c_str());
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/framework/MessageDialog.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
@@ -31,8 +31,7 @@ bool MessageDialog::init(const std::string& text, Type boxType) {
     auto* yes = dialog ? dynamic_cast<eng::Button*>(dialog->getChildByName("ButtonYes")) : nullptr;
     auto* no = dialog ? dynamic_cast<eng::Button*>(dialog->getChildByName("ButtonNo")) : nullptr;
     if (!label || !ok || !yes || !no) {
-        std::fprintf(stderr, "%s: Panel/Dialog lacks Text, ButtonOK, ButtonYes or ButtonNo\n",
-                     file.c_str());
+        eng::report("%s: Panel/Dialog lacks Text, ButtonOK, ButtonYes or ButtonNo", file.c_str());
         return false;
     }
     label->setString(text);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/layout/NodePath.h"
 #include "eng/scene/Node.h"
 
@@ -22,9 +22,8 @@ template <class T>
 T* requireLayoutNode(eng::Node* from, std::string_view path, std::string_view what) {
     T* node = findLayoutNode<T>(from, path);
     if (!node) {
-        std::fprintf(stderr, "%.*s: %.*s is missing or of the wrong kind\n",
-                     static_cast<int>(what.size()), what.data(), static_cast<int>(path.size()),
-                     path.data());
+        eng::report("%.*s: %.*s is missing or of the wrong kind", static_cast<int>(what.size()),
+                    what.data(), static_cast<int>(path.size()), path.data());
     }
     return node;
 }

@@ -1,7 +1,6 @@
 #include "ui/framework/SceneFactory.h"
 
-#include <cstdio>
-
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/scene/Scene.h"
 #include "lib/WidgetUtility.h"
@@ -15,13 +14,12 @@ eng::Scene* createScene(const std::string& layoutFile, const std::string& layerN
     if (!scene) return nullptr;
     eng::Node* root = Util::WidgetUtility::loadUI(layoutFile);
     if (!root) {
-        std::fprintf(stderr, "%s: the screen cannot be built without its layout\n",
-                     layoutFile.c_str());
+        eng::report("%s: the screen cannot be built without its layout", layoutFile.c_str());
         return nullptr;
     }
     SceneBase* layer = makeLayer ? makeLayer(root) : nullptr;
     if (!layer) {
-        std::fprintf(stderr, "%s: the screen's layer could not be made\n", layoutFile.c_str());
+        eng::report("%s: the screen's layer could not be made", layoutFile.c_str());
         return nullptr;
     }
     layer->setName(layerName);

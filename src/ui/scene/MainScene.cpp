@@ -1,8 +1,7 @@
 #include "ui/scene/MainScene.h"
 
-#include <cstdio>
-
 #include "eng/app/App.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/nodes/Label.h"
 #include "eng/scene/Scene.h"
@@ -73,8 +72,8 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
 
     Nation::Nation* nation = pipe->getNationDatabase()->getNationByID(attribute->getSelectNation());
     if (!nation) {
-        std::fprintf(stderr, "main screen: the player's nation %d is not in the world\n",
-                     attribute->getSelectNation());
+        eng::report("main screen: the player's nation %d is not in the world",
+                    attribute->getSelectNation());
         return false;
     }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/TempDir.h"
 #include "core/rules/RulesWorld.h"
 #include "lib/LangUtil.h"
 #include "rules/NationUtil.h"
+#include "support/TempDir.h"
 
 namespace Zandrel::Vantora {
 namespace {
