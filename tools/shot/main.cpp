@@ -1,27 +1,44 @@
-// vantora-shot OUT.png [--frames N]
+// vantora-shot OUT.png [--frames N] [--new-game NATION] [--save PATH] [--tree]
 //
 // Launches the game's application handler headless (a software renderer, no
 // display, silent sound), steps N frames (default 60) and writes the frame as
 // PNG. Settings and saves go to a fresh temporary folder that is removed
 // afterwards, so the picture never depends on the user's files.
+//
+//   --new-game NATION  start a new game of scenario 1 with that nation in the
+//                      main screen (as `vantora --new-game`)
+//   --save PATH        at the end, write the game in progress to PATH with the
+//                      game's own save writer (exit 1 when that fails)
+//   --tree             print the running scene's node tree, one node a line:
+//                      its path step (name, or #i), kind and visibility
+#include <cxxabi.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <typeinfo>
 
 #include "app/AppDelegate.h"
 #include "app/AppSetup.h"
+#include "app/DeveloperStart.h"
 #include "eng/app/App.h"
+#include "eng/scene/Node.h"
+#include "eng/scene/Scene.h"
+#include "ui/dialog/SaveDialog.h"
 
 namespace {
 
 constexpr long kMaxFrames = 30L * 60 * 60;  // an hour of game time
 
 int usage() {
-    std::fprintf(stderr, "usage: vantora-shot OUT.png [--frames N]   (0 <= N <= %ld)\n",
+    std::fprintf(stderr,
+                 "usage: vantora-shot OUT.png [--frames N] [--new-game NATION] [--save PATH] "
+                 "[--tree]   (0 <= N <= %ld)\n",
                  kMaxFrames);
     return 2;
 }
@@ -36,15 +53,53 @@ bool parseFrames(const char* text, long& frames) {
     return true;
 }
 
+// The node's class, without the game's and the engine's namespaces.
+std::string kindOf(const eng::Node& node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
+    std::string kind = status == 0 && name ? name.get() : typeid(node).name();
+    for (const char* prefix : {"Zandrel::Vantora::", "eng::"}) {
+        if (kind.rfind(prefix, 0) == 0) kind.erase(0, std::strlen(prefix));
+    }
+    return kind;
+}
+
+void printTree(const eng::Node& node, const std::string& step, int depth) {
+    std::printf("%*s%s  %s%s\n", depth * 2, "", step.c_str(), kindOf(node).c_str(),
+                node.isVisible() ? "" : "  hidden");
+    const auto& children = node.getChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const eng::Node* child = children[i];
+        printTree(*child, child->getName().empty() ? "#" + std::to_string(i) : child->getName(),
+                  depth + 1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out;
+    std::string savePath;
     long frames = 60;
+    int nationID = 0;
+    bool tree = false;
     for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--frames") == 0) {
-            if (i + 1 >= argc || !parseFrames(argv[i + 1], frames)) return usage();
+            if (!hasValue || !parseFrames(argv[i + 1], frames)) return usage();
             ++i;
+        } else if (std::strcmp(argv[i], "--new-game") == 0) {
+            if (!hasValue || !Zandrel::Vantora::parseNationID(argv[i + 1], nationID)) {
+                std::fprintf(stderr, "vantora-shot: --new-game needs a nation ID of scenario 1\n");
+                return 2;
+            }
+            ++i;
+        } else if (std::strcmp(argv[i], "--save") == 0) {
+            if (!hasValue) return usage();
+            savePath = argv[++i];
+        } else if (std::strcmp(argv[i], "--tree") == 0) {
+            tree = true;
         } else if (out.empty() && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -61,14 +116,32 @@ int main(int argc, char** argv) {
     }
     int code = 1;
     if (Zandrel::Vantora::setUpEngine(scratch)) {
+        Zandrel::Vantora::AppDelegate delegate;
+        bool ready = true;
+        if (nationID != 0) {
+            Zandrel::Vantora::NewGame game;
+            std::string error;
+            ready = Zandrel::Vantora::openLanguageFile() &&
+                    Zandrel::Vantora::prepareNewGame(nationID, game, error);
+            if (!ready) {
+                if (!error.empty()) std::fprintf(stderr, "vantora-shot: %s\n", error.c_str());
+                code = 2;
+            }
+            delegate.setNewGame(std::move(game));
+        }
         eng::App& app = eng::App::instance();
         app.initHeadless();
-        Zandrel::Vantora::AppDelegate delegate;
-        if (app.launch(delegate)) {
+        if (ready && app.launch(delegate)) {
             for (long i = 0; i < frames && !app.isEnded(); ++i)
                 app.stepFrame();
             if (app.screenshot(out)) code = 0;
-        } else {
+            if (tree && app.runningScene()) printTree(*app.runningScene(), "/", 0);
+            if (!savePath.empty() && !Zandrel::Vantora::SaveDialog::save(savePath)) {
+                std::fprintf(stderr, "vantora-shot: the game could not be saved to %s\n",
+                             savePath.c_str());
+                code = 1;
+            }
+        } else if (ready) {
             std::fprintf(stderr, "vantora-shot: the game did not launch\n");
         }
         app.shutdown();
