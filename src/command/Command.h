@@ -163,6 +163,7 @@ public:
     void showLogMessage(const std::string& text);
 
 protected:
+    friend class DiplomacyEnvoy;
     ~Command() override = default;
 
     // The entry of "CommandResult"; "" when the language file has none.

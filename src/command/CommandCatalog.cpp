@@ -1,5 +1,6 @@
 #include "command/CommandCatalog.h"
 
+#include "command/Diplomacy.h"
 #include "command/Domestic.h"
 #include "command/Personnel.h"
 #include "command/Tyouhei.h"
@@ -30,6 +31,12 @@ const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
         {"Human", 4, "Houroku", &start<Houroku>},
         {"Human", 5, "Karou", &start<Karou>},
         {"Human", 6, "Gunshi", &start<Gunshi>},
+        {"Diplomacy", 1, "Kankeikaizen", &start<Kankeikaizen>},
+        {"Diplomacy", 2, "DoumeiTeiketsu", &start<DoumeiTeiketsu>},
+        {"Diplomacy", 3, "DoumeiHaki", &start<DoumeiHaki>},
+        {"Diplomacy", 4, "ZyuzokuYoukyu", &start<ZyuzokuYoukyu>},
+        {"Diplomacy", 5, "ZyuzokuHaki", &start<ZyuzokuHaki>},
+        {"Diplomacy", 6, "ShinkaYoukyu", &start<ShinkaYoukyu>},
     };
     return table;
 }

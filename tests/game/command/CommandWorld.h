@@ -170,6 +170,12 @@ public:
         f->setHeadHumanID(headID);
         factions()->add(f);
     }
+    // Gives the nation new castles (IDs from 1000 on) until it holds `count`.
+    void ownCastles(int nationID, int count) {
+        static int nextID = 1000;
+        while (castles()->getCountByNationID(nationID) < count)
+            addCastle(nextID++, nationID);
+    }
     void setPlayer(int nationID, int difficulty = 2) {
         attribute->setSelectNation(nationID);
         attribute->setDifficulty(difficulty);

@@ -15,12 +15,6 @@ using Command::Karou;
 using Command::Move;
 using Command::Touyou;
 
-// Gives nation 1 castles until it holds `count`.
-void growNation(CommandWorld& w, int count) {
-    for (int id = 1000; w.castles()->getCountByNationID(1) < count; ++id)
-        w.addCastle(id, 1);
-}
-
 // A computer command run to its end; the world snapshot before it.
 struct ComputerRun {
     Command::Command* command;
@@ -157,7 +151,7 @@ TEST(Personnel, Refusals) {
          Error::NotEnoughMoney},
         {"a chief retainer already in post",
          [](CommandWorld& w) -> Command::Command* {
-             growNation(w, 7);  // rank 2: three may hold it
+             w.ownCastles(1, 7);  // rank 2: three may hold it
              w.person(101)->setPost(Human::HumanPost::Karou);
              return w.preset(Karou::create(1, 10, Role::Computer), {101});
          },
@@ -394,7 +388,7 @@ TEST(Personnel, PostPricesByHoldersAndTheLastTierAboveIt) {
     for (const Row& row : rows) {
         CommandWorld w;
         w.nation(1)->setMoney(20000);
-        growNation(w, row.castles);
+        w.ownCastles(1, row.castles);
         const Human::HumanPost post =
             row.karou ? Human::HumanPost::Karou : Human::HumanPost::Gunshi;
         for (int i = 0; i < row.living + row.dead; ++i) {
