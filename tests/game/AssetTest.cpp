@@ -158,6 +158,14 @@ const PictureRow kPictures[] = {
     {"Image/equip/equip3.png", Fit::Exact, 48, 48},
     {"Image/equip/equip4.png", Fit::Exact, 48, 48},
     {"Image/equip/equip5.png", Fit::Exact, 48, 48},
+    {"Image/event/event1.png", Fit::Exact, 960, 540},
+    {"Image/event/event2.png", Fit::Exact, 960, 540},
+    {"Image/event/event5.png", Fit::Exact, 960, 540},
+    {"Image/event/event7.png", Fit::Exact, 960, 540},
+    {"Image/event/event8.png", Fit::Exact, 960, 540},
+    {"Image/event/event10.png", Fit::Exact, 960, 540},
+    {"Image/event/event11.png", Fit::Exact, 960, 540},
+    {"Image/event/event12.png", Fit::Exact, 960, 540},
 };
 
 TEST(AssetTest, PicturesDecodeAtTheirSizes) {
