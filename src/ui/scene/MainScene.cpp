@@ -4,6 +4,7 @@
 #include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/nodes/Label.h"
+#include "eng/platform/Settings.h"
 #include "eng/scene/Scene.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/ListView.h"
@@ -14,6 +15,7 @@
 #include "rules/HumanUtil.h"
 #include "rules/NationUtil.h"
 #include "stream/Stream.h"
+#include "turn/NationTurnCycle.h"
 #include "ui/dialog/SaveDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/NodeLookup.h"
@@ -45,6 +47,8 @@ constexpr float kDebugRowHeight = 32.f;
 constexpr float kDebugFontSize = 28.f;
 constexpr float kDebugTextX = 10.f;
 const eng::Color4B kRed{255, 0, 0, 255};
+// Stored setting: the tutorial has been played to its end.
+const std::string kSettingEndTutorial = "EndTutorial";
 
 // Diplomacy states in which the other nation serves the player's.
 constexpr int kStateVassalOfFirst = 2;
@@ -272,6 +276,10 @@ void MainScene::onMapCastleTouched(Castle::Castle* castle) {
 
 void MainScene::onTurnEndButton() {
     if (!pipe || !playerAttribute) return;
+    // Outside the player's turn the button only sounds: an automatic save
+    // in the middle of the month would be loaded as the player's turn.
+    auto* cycle = dynamic_cast<Turn::NationTurnCycle*>(getChildByName(Resource::kNodeTurnCycle));
+    if (!cycle || !cycle->isPlayerTurn()) return;
     std::vector<Human::Human*> officers;
     Human::HumanUtil::createListFromNationID(pipe, &officers, playerAttribute->getSelectNation(),
                                              false);
@@ -297,6 +305,22 @@ void MainScene::finishPlayerTurn() {
         // The earlier automatic save stays intact; the player must know
         // that this turn was not kept.
         messageBar->reserveMessage(Lib::LangUtil::getString("AutoSaveFailed"), kRed);
+    }
+    if (auto* cycle =
+            dynamic_cast<Turn::NationTurnCycle*>(getChildByName(Resource::kNodeTurnCycle)))
+        cycle->endPlayerTurn();
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+    SceneBase::onEnterTransitionDidFinish();
+    if (getChildByName(Resource::kNodeTurnCycle)) return;
+    Turn::NationTurnCycle* cycle = Turn::NationTurnCycle::create(this);
+    if (!cycle) return;
+    addChild(cycle);
+    if (!loadedGame && eng::Settings::instance().getBool(kSettingEndTutorial, false)) {
+        cycle->next();
+    } else {
+        cycle->seekSelectNation();
     }
 }
 

@@ -99,6 +99,11 @@ public:
     // bar), then ends the player's turn.
     void finishPlayerTurn();
 
+    // Once the entry has finished: the turn cycle starts, with the player's
+    // turn for a loaded game or a new game before the tutorial, else with
+    // the first nation of the order.
+    void onEnterTransitionDidFinish() override;
+
 private:
     void showEndOfGameBox(const std::string& textKey);
 

@@ -5,13 +5,10 @@
 
 #include <vector>
 
-#include "core/rules/RulesWorld.h"
-#include "eng/scene/Scene.h"
 #include "event/Event.h"
 #include "event/EventFactory.h"
-#include "game/support/GameDriver.h"
 #include "game/support/TestEvent.h"
-#include "ui/framework/SceneBase.h"
+#include "game/turn/TurnWorld.h"
 
 namespace Zandrel::Vantora {
 namespace {
@@ -61,22 +58,8 @@ TEST(EventFactory, TheHookGoesAndTheTableComesBack) {
     EXPECT_EQ(RulesWorld::draws().size(), 2u);
 }
 
-// A game layer over a hand-made world, running as the current layer: the
-// player's nation 1 holds castle 10 in province 1; nation 2 holds castle 20
-// in province 2, next to it.
-class WorldLayer : public Scene::SceneBase {
-public:
-    using SceneBase::init;
-    bool init(DatabasePipe* world, PlayerAttribute* player) {
-        if (!SceneBase::init()) return false;
-        addChild(world);
-        addChild(player);
-        pipe = world;
-        playerAttribute = player;
-        return true;
-    }
-};
-
+// The player's nation 1 holds castle 10 in province 1; nation 2 holds
+// castle 20 in province 2, next to it.
 class EventWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,18 +69,9 @@ protected:
         world.addCastle(20, 2, 2);
         world.addRoad(10, 20);
         world.setPlayer(1);
-        ASSERT_TRUE(driver.launch(app));
-        driver.frames(1);
-        ASSERT_NE(Scene::SceneBase::getCurrentLayer(), nullptr);
+        ASSERT_TRUE(world.run());
     }
-    RulesWorld world;
-    GameTest::GameDriver driver;
-    GameTest::SceneApp app{[this] {
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(
-            eng::createAutoreleased<WorldLayer>(world.pipe.get(), world.attribute.get()));
-        return scene;
-    }};
+    TurnTest::LayerWorld world;
 };
 
 TEST_F(EventWorldTest, WhetherAnEventConcernsThePlayer) {
