@@ -1,8 +1,8 @@
 #include "turn/UpdateMonthTurn.h"
 
-#include <iostream>
 #include <vector>
 
+#include "eng/core/Diagnostics.h"
 #include "event/Event.h"
 #include "event/EventFactory.h"
 #include "turn/MonthRules.h"
@@ -46,8 +46,10 @@ void UpdateMonthTurn::initTurn(int /*nationID*/) {
         if (!event) continue;
         DialogBase* dialog = TurnScreen::createEventWindow(event);
         if (!dialog) {
-            std::cerr << "month update: the window of the event \"" << event->getTitle()
-                      << "\" could not be built; the event is not shown\n";
+            eng::report(
+                "month update: the window of the event \"%s\" cannot be built; the "
+                "event is not shown",
+                event->getTitle().c_str());
             continue;
         }
         layer->addDialog(dialog);

@@ -1,7 +1,6 @@
 #include "turn/UpdateYearTurn.h"
 
-#include <iostream>
-
+#include "eng/core/Diagnostics.h"
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
 #include "rules/HumanUtil.h"
@@ -54,7 +53,7 @@ void UpdateYearTurn::initTurn(int /*nationID*/) {
     Scene::SceneBase* layer = nationTurnCycle->getSceneLayer();
     DialogBase* log = TurnScreen::createYearLog(layer, logs);
     if (!log) {
-        std::cerr << "year update: the year log cannot be shown; January goes on without it\n";
+        eng::report("year update: the year log cannot be shown; January goes on without it");
         if (nationTurnCycle->endGameIfOver()) return;
         nationTurnCycle->next();
         return;

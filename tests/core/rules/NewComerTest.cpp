@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WorldFixture.h"
 #include "core/rules/RulesWorld.h"
 #include "rules/HumanUtil.h"
 
@@ -27,6 +28,12 @@ struct NewComer {
     bool operator==(const NewComer&) const = default;
 };
 
+// The person database reads its name arrays when the world is made.
+struct TestLanguage {
+    TestLanguage() { TestSupport::openTestLanguage(); }
+};
+class NewComerWorld : private TestLanguage, public RulesWorld {};
+
 std::vector<NewComer> comingOfAge(RulesWorld& world) {
     std::vector<NewComer> calls;
     HumanUtil::executeComingOfAge(world.pipe.get(), [&](Place place, Nation::Nation* nation,
@@ -41,7 +48,7 @@ std::vector<NewComer> comingOfAge(RulesWorld& world) {
 // nation 3 has no head person and holds castle 30, castle 40 has no owner.
 // Person 100 is masterless, sixteen, at castle 11, and son of the head of
 // nation 2.
-class ComingOfAgeWorld : public RulesWorld {
+class ComingOfAgeWorld : public NewComerWorld {
 public:
     ComingOfAgeWorld() {
         addNation(1, 1, "Oda");
@@ -156,7 +163,7 @@ std::vector<NewComer> invent(RulesWorld& world, int year) {
 }
 
 TEST(NewComer, FiveInventedPersonsAfterTheHighestID) {
-    RulesWorld world;
+    NewComerWorld world;
     world.addNation(1, 1, "Oda");
     world.addCastle(10, 1);
     world.addCastle(40, 0);  // without owner: no line
@@ -205,7 +212,7 @@ TEST(NewComer, FiveInventedPersonsAfterTheHighestID) {
 }
 
 TEST(NewComer, NoPersonOfTypeZeroInventsNobodyAndDrawsNothing) {
-    RulesWorld world;
+    NewComerWorld world;
     world.addNation(1, 1, "Oda");
     world.addCastle(10, 1);
     world.addHuman(1, 1, 10)->setType(Human::HumanType{1});
@@ -215,7 +222,7 @@ TEST(NewComer, NoPersonOfTypeZeroInventsNobodyAndDrawsNothing) {
 }
 
 TEST(NewComer, WithoutCastlesTheInventedHaveNoCastleAndNoLine) {
-    RulesWorld world;
+    NewComerWorld world;
     world.addHuman(1, 0, 0);
     EXPECT_TRUE(invent(world, kYear).empty());
     ASSERT_EQ(world.humans()->getCount(), 6);

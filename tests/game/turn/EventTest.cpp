@@ -16,9 +16,10 @@ namespace {
 using GameTest::ScopedEventCreator;
 using GameTest::TestEvent;
 using RulesTest::RulesWorld;
+using TurnTest::LanguageWorld;
 
 TEST(EventFactory, CallsTheCreatorOfTheDrawnIndexWithOneDrawPerCall) {
-    RulesWorld world;
+    LanguageWorld world;
     std::vector<int> asked;
     ScopedEventCreator hook([&](int index) -> Event::Event* {
         asked.push_back(index);
@@ -33,7 +34,7 @@ TEST(EventFactory, CallsTheCreatorOfTheDrawnIndexWithOneDrawPerCall) {
 }
 
 TEST(EventFactory, KindsWithoutTheirEventGiveNothingButStillDraw) {
-    RulesWorld world;
+    LanguageWorld world;
     std::vector<long> script;
     for (long i = 0; i < Event::EventFactory::kEventKinds; ++i)
         script.push_back(i);
@@ -44,7 +45,7 @@ TEST(EventFactory, KindsWithoutTheirEventGiveNothingButStillDraw) {
 }
 
 TEST(EventFactory, TheHookGoesAndTheTableComesBack) {
-    RulesWorld world;
+    LanguageWorld world;
     int calls = 0;
     {
         ScopedEventCreator hook([&](int) -> Event::Event* {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/core/Diagnostics.h"
 #include "game/support/GameDriver.h"
 #include "game/support/MainSceneApp.h"
 #include "game/support/SmallWorld.h"
@@ -34,8 +35,12 @@ class MainTurnTest : public ::testing::Test {
 protected:
     void start(bool loaded = false) {
         app = std::make_unique<GameTest::MainSceneApp>(world, loaded);
-        ASSERT_TRUE(d.launch(*app));
-        d.frames(1);
+        {
+            // The music of the rank is not packaged yet.
+            eng::DiagnosticCapture music;
+            ASSERT_TRUE(d.launch(*app));
+            d.frames(1);
+        }
         scene = Scene::MainScene::getCurrent();
         ASSERT_NE(scene, nullptr);
         cycle =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rules/RulesWorld.h"
+#include "game/support/SmallWorld.h"
 #include "rules/NationUtil.h"
 #include "turn/MonthRules.h"
 
@@ -18,7 +19,7 @@ using RulesTest::RulesWorld;
 
 // The player's nation 1 with one castle of farms 100 (a harvest of 11) and an
 // income of 10 a month, and a nation 2 without castles.
-class MonthWorld : public RulesWorld {
+class MonthWorld : private GameTest::PackagedLanguage, public RulesWorld {
 public:
     MonthWorld() {
         addNation(1, 1, "Oda", 0, 1000);

@@ -12,6 +12,7 @@
 #include "eng/core/Ref.h"
 #include "eng/scene/Scene.h"
 #include "game/support/GameDriver.h"
+#include "game/support/SmallWorld.h"
 #include "game/support/TestEvent.h"
 #include "lib/Utility.h"
 #include "turn/NationTurn.h"
@@ -47,9 +48,12 @@ public:
     }
 };
 
+// A hand-made world over the packaged language file.
+class LanguageWorld : private GameTest::PackagedLanguage, public RulesTest::RulesWorld {};
+
 // The world, a headless driver and the layer running over them (after
 // run()).
-class LayerWorld : public RulesTest::RulesWorld {
+class LayerWorld : public LanguageWorld {
 public:
     // Nations 1..count, each headed by the person of its ID in its castle
     // 10 x ID.

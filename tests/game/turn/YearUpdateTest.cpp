@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/core/Diagnostics.h"
 #include "game/turn/TurnWorld.h"
 #include "lib/LangUtil.h"
 #include "turn/UpdateYearTurn.h"
@@ -56,7 +57,11 @@ TEST(YearUpdate, TheYearMovesOnAndTheNewPersonsAreLogged) {
     ASSERT_TRUE(world.startDecember());
     world.cycle->next();
     world.cycle->endPlayerTurn();
+    eng::DiagnosticCapture diagnostics;
     world.driver.frames(2);  // nations 2 and 3, then the month update
+    // This screen has no year log: January goes on at once.
+    EXPECT_EQ(diagnostics.count("year update: the year log cannot be shown"), 1)
+        << diagnostics.text();
 
     EXPECT_EQ(world.attribute->getYear(), kYear + 1);
     EXPECT_EQ(world.attribute->getMonth(), 1);
@@ -72,7 +77,6 @@ TEST(YearUpdate, TheYearMovesOnAndTheNewPersonsAreLogged) {
     EXPECT_EQ(logs[0].colour, kGreen);
     EXPECT_EQ(logs[1].text, world.line("UpdateLogMessageNewComer2", 2, 20, 101));
     EXPECT_EQ(logs[1].colour, kWhite);
-    // No year log on this screen: January's first nation starts at once.
     EXPECT_NE(world.current(), "Y");
     EXPECT_NE(world.current(), "M");
 }
@@ -87,6 +91,7 @@ TEST(YearUpdate, InventedPersonsOnlyWithTheOption) {
         const int before = world.humans()->getCount();
         world.cycle->next();
         world.cycle->endPlayerTurn();
+        eng::DiagnosticCapture noYearLog;
         world.driver.frames(2);
         ASSERT_EQ(world.attribute->getMonth(), 1);
         EXPECT_EQ(world.humans()->getCount(), before + 5 * option);
