@@ -145,6 +145,7 @@ const Contract kContracts[] = {
       {"Panel/Dialog/Background/Image12", Kind::Any},
       {"Panel/Dialog/Title/Text", Kind::Text},
       {"Panel/Dialog/Plate/Message/Text", Kind::Text}}},
+    {"Layer/BattleUI/UnitEffect.lyb", {{"Panel", Kind::Any}, {"Panel/Text", Kind::Text}}},
     {"Layer/Dialog/MessageDialog.lyb",
      {{"Panel", Kind::Panel},
       {"Panel/Dialog/Text", Kind::Text},
@@ -153,11 +154,75 @@ const Contract kContracts[] = {
       {"Panel/Dialog/ButtonNo", Kind::Button}}},
 };
 
+// The battle screen's subtree of the main scene: its header, message bar,
+// side buttons, menu and log, and the same nodes for each of the 18 cells.
+std::vector<std::string> storage;
+Contract battleContract() {
+    std::vector<std::pair<std::string, Kind>> paths = {
+        {"Panel", Kind::Panel},
+        {"Panel/Info/Panel/Title", Kind::Text},
+        {"Panel/Info/Panel/Text", Kind::Text},
+        {"Panel/Info/Panel/Date", Kind::Text},
+        {"Panel/MessageBar/Text", Kind::Text},
+        {"Panel/BattleMenu", Kind::Any},
+        {"Panel/BattleMenu/Panel", Kind::Panel},
+        {"Panel/LogDialog", Kind::Any},
+        {"Panel/LogDialog/Panel", Kind::Panel},
+        {"Panel/LogDialog/Panel/Dialog/ButtonOK", Kind::Button},
+        {"Panel/LogDialog/Panel/Dialog/ListView", Kind::ListView},
+    };
+    for (int n = 1; n <= 3; ++n) {
+        paths.emplace_back("Panel/BattleMenuSub/Button" + std::to_string(n), Kind::Button);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        paths.emplace_back("Panel/BattleMenu/Panel/Button" + std::to_string(n), Kind::Button);
+    }
+    for (const char* name : {"Name", "Name2", "Name3", "Name4"}) {
+        paths.emplace_back(std::string("Panel/LogDialog/Panel/Dialog/NamePlate/") + name,
+                           Kind::Any);
+    }
+    for (int n = 0; n < 18; ++n) {
+        const std::string unit = "Panel/FieldPanel/UnitPanel/Unit" + std::to_string(n) + "/Panel/";
+        for (const char* colour : {"Blue/Image", "Red/Image"}) {
+            for (int k = 0; k < 6; ++k) {
+                paths.emplace_back(unit + colour + std::to_string(k), Kind::Image);
+            }
+        }
+        paths.emplace_back(unit + "Selectable", Kind::Widget);
+        paths.emplace_back(unit + "Fire", Kind::Any);
+        for (const char* bar : {"SoldierBar", "FightingSpritBar"}) {
+            paths.emplace_back(unit + bar, Kind::Any);
+            paths.emplace_back(unit + bar + "/LoadingBar", Kind::LoadingBar);
+            paths.emplace_back(unit + bar + "/Text", Kind::Text);
+        }
+        const std::string info =
+            "Panel/FieldPanel/UnitInfoPanel/UnitInfo" + std::to_string(n) + "/Panel";
+        paths.emplace_back(info, Kind::Widget);
+        for (const char* part : {"/HumanTypeIcon", "/EquipTypeIcon", "/EndIcon", "/ConfusionIcon"}) {
+            paths.emplace_back(info + part, Kind::Any);
+        }
+        for (const char* part : {"/Level", "/Status", "/Name", "/CastleName"}) {
+            paths.emplace_back(info + part, Kind::Text);
+        }
+        paths.emplace_back(info + "/Attackable", Kind::Widget);
+    }
+    Contract contract{"Scene/MainScene.lyb", {}};
+    storage.clear();
+    storage.reserve(paths.size());
+    for (const auto& [path, kind] : paths) {
+        storage.push_back("BattleDialog/" + path);
+        contract.nodes.push_back({storage.back().c_str(), kind});
+    }
+    return contract;
+}
+
 TEST(LayoutContract, EveryPackagedLayoutHoldsWhatTheCodeFinds) {
     auto& files = eng::Files::instance();
     const auto saved = files.searchPaths();
     files.setSearchPaths({VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS});
-    for (const Contract& c : kContracts) {
+    std::vector<Contract> contracts(std::begin(kContracts), std::end(kContracts));
+    contracts.push_back(battleContract());
+    for (const Contract& c : contracts) {
         eng::RefPtr<eng::Node> root = eng::LayoutLoader::instance().loadUI(c.file);
         ASSERT_TRUE(root) << eng::LayoutLoader::instance().lastError();
         for (const Required& r : c.nodes) {

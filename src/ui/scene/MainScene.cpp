@@ -1,5 +1,6 @@
 #include "ui/scene/MainScene.h"
 
+#include "battle/BattleDialog.h"
 #include "eng/app/App.h"
 #include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
@@ -123,6 +124,10 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
     ThinkDialog* thinkDialog = ThinkDialog::create(this);
     if (!thinkDialog) return false;
     addChild(thinkDialog);
+
+    battleDialog = Battle::BattleDialog::create(this);
+    if (!battleDialog) return false;
+    addChild(battleDialog);
 
     addQuitConfirmation(this);
     playNationBGM();
