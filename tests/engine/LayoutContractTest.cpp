@@ -198,7 +198,8 @@ Contract battleContract() {
         const std::string info =
             "Panel/FieldPanel/UnitInfoPanel/UnitInfo" + std::to_string(n) + "/Panel";
         paths.emplace_back(info, Kind::Widget);
-        for (const char* part : {"/HumanTypeIcon", "/EquipTypeIcon", "/EndIcon", "/ConfusionIcon"}) {
+        for (const char* part :
+             {"/HumanTypeIcon", "/EquipTypeIcon", "/EndIcon", "/ConfusionIcon"}) {
             paths.emplace_back(info + part, Kind::Any);
         }
         for (const char* part : {"/Level", "/Status", "/Name", "/CastleName"}) {

@@ -27,7 +27,7 @@ FIELD_Y, FIELD_H = 130, 820  # the field between the message bar and the header
 ROW_H = FIELD_H // 3
 COL_W = W // 6
 ICON = 150
-INFO_W, INFO_H = 150, 150
+INFO_W, INFO_H = 150, 202  # beside the icon and its two gauges
 
 INK = [24, 20, 16]
 PAPER = [236, 226, 204]
@@ -38,7 +38,11 @@ def picture(path):
 
 
 def image(name, path, size, pos, stand_in, **extra):
-    node = {"kind": "Image", "name": name, "pos": pos, "size": size, "image": path}
+    """An Image of the picture; until the picture is drawn, an empty Image
+    holding a panel of a plain colour."""
+    node = {"kind": "Image", "name": name, "pos": pos, "size": size}
+    if picture(path):
+        node["image"] = path
     node.update(extra)
     if not picture(path) and stand_in[3] > 0:
         node["children"] = [{"kind": "Panel", "size": size, "bg": {"color": stand_in}}]
@@ -56,12 +60,15 @@ def text(name, pos, font, value="", box=None, align=None, color=None, **extra):
     return node
 
 
-def gauge(name, y, colour):
-    return {"kind": "Node", "name": name, "pos": [0, y], "size": [ICON, 18], "children": [
-        {"kind": "Panel", "size": [104, 16], "pos": [0, 1], "bg": {"color": [20, 20, 20, 200]}},
-        {"kind": "LoadingBar", "name": "LoadingBar", "pos": [52, 9], "size": [100, 12],
-         "color": colour, "percent": 100},
-        text("Text", [108, 9], 18, "0", box=[44, 20], align=["right", "middle"],
+def gauge(name, y, fill):
+    """A kit gauge: the fill in front of a track 12 units larger, the value
+    beside it."""
+    return {"kind": "Node", "name": name, "pos": [0, y], "size": [ICON, 22], "children": [
+        {"kind": "Panel", "name": "Track", "size": [100, 22],
+         "bg": {"image": "Image/ui/gauge_track.png", "slice": [12, 12, 12, 12]}},
+        {"kind": "LoadingBar", "name": "LoadingBar", "pos": [50, 11], "size": [88, 10],
+         "image": "Image/ui/gauge_%s.png" % fill, "percent": 100},
+        text("Text", [104, 11], 20, "0", box=[48, 22], align=["left", "middle"],
              anchor=[0, 0.5]),
     ]}
 
@@ -70,7 +77,7 @@ def unit(n):
     row, col = divmod(n, 6)
     left_half = col <= 2
     x = col * COL_W + 6
-    y = (2 - row) * ROW_H + 64
+    y = (2 - row) * ROW_H + 80
     teams = []
     for folder, colour in (("Blue", [38, 52, 96, 255]), ("Red", [178, 42, 32, 255])):
         pictures = []
@@ -92,8 +99,8 @@ def unit(n):
                 teams[0], teams[1],
                 image("Fire", "Image/battle/fire.png", [120, 120], [ICON // 2, ICON // 2],
                       [255, 120, 0, 150], visible=False),
-                gauge("SoldierBar", -22, [120, 200, 90]),
-                gauge("FightingSpritBar", -44, [240, 170, 60]),
+                gauge("SoldierBar", -26, "durability" if n == 10 else "soldiers"),
+                gauge("FightingSpritBar", -52, "food" if n == 10 else "spirit"),
                 selectable,
             ]}]}
 
@@ -101,37 +108,50 @@ def unit(n):
 def unit_info(n):
     row, col = divmod(n, 6)
     x = col * COL_W + 6 + ICON + 6
-    y = (2 - row) * ROW_H + 64
+    y = (2 - row) * ROW_H + 80 - 52
     castle = n == 10
     return {"kind": "Node", "name": "UnitInfo%d" % n, "pos": [x, y], "size": [INFO_W, INFO_H],
             "children": [{"kind": "Panel", "name": "Panel", "size": [INFO_W, INFO_H],
                           "touch": True, "bg": {"color": INK + [170]}, "children": [
-                {"kind": "Node", "name": "HumanTypeIcon", "pos": [6, 104], "size": [40, 40]},
-                {"kind": "Node", "name": "EquipTypeIcon", "pos": [50, 104], "size": [40, 40]},
-                text("Level", [128, 124], 24, "1"),
-                text("Name", [75, 80], 24, "", box=[144, 30], align=["center", "middle"]),
-                text("Status", [75, 46], 20, "", box=[144, 26], align=["center", "middle"]),
-                text("CastleName", [75, 90], 28, "", box=[144, 60], align=["center", "middle"],
+                {"kind": "Node", "name": "HumanTypeIcon", "pos": [8, 152], "size": [40, 40]},
+                {"kind": "Node", "name": "EquipTypeIcon", "pos": [52, 152], "size": [40, 40]},
+                text("Level", [128, 174], 24, "1"),
+                text("Name", [75, 122], 24, "", box=[144, 30], align=["center", "middle"]),
+                text("Status", [75, 88], 22, "", box=[144, 26], align=["center", "middle"]),
+                text("CastleName", [75, 110], 30, "", box=[144, 80], align=["center", "middle"],
                      visible=castle),
                 {"kind": "Panel", "name": "Attackable", "size": [INFO_W, INFO_H], "touch": True,
                  "visible": False, "bg": {"color": [255, 214, 0, 60]}, "children": [
-                     image("Mark", "Image/battle/attackable.png", [64, 64], [INFO_W // 2, 64],
+                     image("Mark", "Image/battle/attackable.png", [64, 64], [INFO_W // 2, 40],
                            [255, 214, 0, 200])]},
-                image("EndIcon", "Image/battle/end.png", [48, 48], [122, 26], [90, 90, 90, 230],
+                image("EndIcon", "Image/battle/end.png", [48, 48], [120, 34], [90, 90, 90, 230],
                       visible=False),
-                image("ConfusionIcon", "Image/battle/confusion.png", [48, 48], [28, 26],
+                image("ConfusionIcon", "Image/battle/confusion.png", [48, 48], [30, 34],
                       [160, 60, 200, 230], visible=False),
             ]}]}
 
 
-def button(name, pos, title, size=(200, 96)):
+def button(name, pos, title, size=(200, 96), quiet=False):
+    """A kit button: vermilion for actions, black lacquer for the quiet ones."""
+    kind = "button2" if quiet else "button"
     return {"kind": "Button", "name": name, "pos": pos, "size": list(size),
-            "title": {"text": title, "font": 32}}
+            "images": {"normal": "Image/ui/%s_normal.png" % kind,
+                       "pressed": "Image/ui/%s_pressed.png" % kind,
+                       "disabled": "Image/ui/%s_disabled.png" % kind},
+            "slice": [32, 32, 24, 24], "title": {"text": title, "font": 32}}
+
+
+def plate(name, pos, size, children, **extra):
+    node = {"kind": "Panel", "name": name, "pos": pos, "size": size,
+            "bg": {"image": "Image/ui/plate_dark.png", "slice": [24, 24, 24, 24]},
+            "children": children}
+    node.update(extra)
+    return node
 
 
 def battle_dialog():
     menu_titles = ["攻撃", "突撃", "城攻め", "包囲", "計略", "配置換え", "閉じる"]
-    menu_buttons = [button("Button%d" % (i + 1), [150 + i * 270, 64], t, (250, 96))
+    menu_buttons = [button("Button%d" % (i + 1), [150 + i * 270, 64], t, (250, 96), quiet=i == 6)
                     for i, t in enumerate(menu_titles)]
     return {"kind": "Node", "name": "BattleDialog", "size": [W, H], "visible": False,
             "children": [{"kind": "Panel", "name": "Panel", "size": [W, H], "touch": True,
@@ -141,12 +161,11 @@ def battle_dialog():
         {"kind": "Panel", "name": "Front", "pos": [W // 2 - 2, FIELD_Y], "size": [4, FIELD_H],
          "bg": {"color": PAPER + [120]}},
         {"kind": "Node", "name": "Info", "pos": [0, H - 124], "size": [W, 124], "children": [
-            {"kind": "Panel", "name": "Panel", "size": [W, 124], "bg": {"color": INK + [235]},
-             "children": [
-                text("Title", [W // 2, 92], 36, "%s攻防戦"),
+            plate("Panel", [0, 0], [W, 124], [
+                text("Title", [W // 2, 90], 36, "%s攻防戦"),
                 text("Text", [W // 2, 38], 28, "", box=[1560, 40], align=["center", "middle"]),
-                text("Date", [W - 110, 92], 32, ""),
-            ]}]},
+                text("Date", [W - 110, 90], 32, ""),
+            ])]},
         {"kind": "Node", "name": "FieldPanel", "pos": [0, FIELD_Y], "size": [W, FIELD_H],
          "children": [
             {"kind": "Node", "name": "UnitPanel", "size": [W, FIELD_H],
@@ -154,34 +173,34 @@ def battle_dialog():
             {"kind": "Node", "name": "UnitInfoPanel", "size": [W, FIELD_H],
              "children": [unit_info(n) for n in range(18)]},
         ]},
-        {"kind": "Panel", "name": "MessageBar", "size": [1330, 124], "bg": {"color": INK + [235]},
-         "children": [text("Text", [24, 62], 30, "", box=[1290, 110],
-                           align=["left", "middle"], anchor=[0, 0.5])]},
-        {"kind": "Panel", "name": "BattleMenuSub", "pos": [1330, 0], "size": [590, 124],
-         "bg": {"color": INK + [235]}, "children": [
-            button("Button1", [100, 62], "全員待機", (180, 96)),
-            button("Button2", [292, 62], "退却", (180, 96)),
-            button("Button3", [484, 62], "指南書", (180, 96)),
-        ]},
+        plate("MessageBar", [0, 0], [1330, 124], [
+            text("Text", [24, 62], 30, "", box=[1290, 110], align=["left", "middle"],
+                 anchor=[0, 0.5])]),
+        plate("BattleMenuSub", [1330, 0], [590, 124], [
+            button("Button1", [100, 62], "全員待機", (184, 96)),
+            button("Button2", [294, 62], "退却", (184, 96), quiet=True),
+            button("Button3", [488, 62], "指南書", (184, 96), quiet=True),
+        ]),
         {"kind": "Node", "name": "BattleMenu", "size": [W, H], "visible": False, "children": [
             {"kind": "Panel", "name": "Panel", "size": [W, H], "touch": True,
              "bg": {"color": [0, 0, 0, 60]}, "children": [
-                {"kind": "Panel", "name": "Strip", "size": [W, 128],
-                 "bg": {"color": INK + [245]}}] + menu_buttons}]},
+                plate("Strip", [0, 0], [W, 128], [])] + menu_buttons}]},
         {"kind": "Node", "name": "LogDialog", "size": [W, H], "visible": False, "children": [
             {"kind": "Panel", "name": "Panel", "size": [W, H], "touch": True,
-             "bg": {"color": [0, 0, 0, 150]}, "children": [
+             "bg": {"color": [0, 0, 0, 140]}, "children": [
                 {"kind": "Panel", "name": "Dialog", "pos": [W // 2, H // 2], "anchor": [0.5, 0.5],
-                 "size": [1200, 820], "bg": {"color": INK + [250]}, "children": [
-                    {"kind": "Node", "name": "NamePlate", "pos": [600, 760], "children": [
-                        text("Name", [0, 0], 40, "一年の出来事"),
-                        text("Name2", [0, 0], 40, "記録", visible=False),
-                        text("Name3", [0, 0], 40, "勝利", visible=False),
-                        text("Name4", [0, 0], 40, "敗北", visible=False),
+                 "size": [1240, 860],
+                 "bg": {"image": "Image/ui/window.png", "slice": [64, 64, 64, 64]}, "children": [
+                    plate("ListBack", [40, 140], [1160, 610], []),
+                    {"kind": "Node", "name": "NamePlate", "pos": [620, 800], "children": [
+                        text("Name", [0, 0], 40, "一年の出来事", color=[32, 28, 26]),
+                        text("Name2", [0, 0], 40, "記録", color=[32, 28, 26], visible=False),
+                        text("Name3", [0, 0], 40, "勝利", color=[32, 28, 26], visible=False),
+                        text("Name4", [0, 0], 40, "敗北", color=[32, 28, 26], visible=False),
                     ]},
-                    {"kind": "ListView", "name": "ListView", "pos": [50, 150],
-                     "size": [1100, 560], "margin": 6},
-                    button("ButtonOK", [600, 76], "OK", (260, 96)),
+                    {"kind": "ListView", "name": "ListView", "pos": [56, 150],
+                     "size": [1128, 590], "margin": 4, "bar": {"color": [255, 255, 255]}},
+                    button("ButtonOK", [620, 76], "OK", (260, 96)),
                 ]}]}]},
     ]}]}
 
