@@ -12,6 +12,7 @@
 #include "battle/UnitAttribute.h"
 #include "battle/UnitEffect.h"
 #include "battle/UnitInfo.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/ui/Button.h"
 #include "lib/ResourceConstants.h"
 #include "lib/ZDSound.h"
@@ -49,7 +50,7 @@ bool BattleDialog::init(Scene::SceneBase* layer) {
     eng::Node* root = layer->getScene();
     layout = root ? root->getChildByName("BattleDialog") : nullptr;
     if (!layout) {
-        std::fprintf(stderr, "battle screen: the layout has no node \"BattleDialog\"\n");
+        eng::report("battle screen: the layout has no node \"BattleDialog\"");
         return false;
     }
     attackerNationID = 0;
@@ -141,7 +142,7 @@ void BattleDialog::initBattle(int castleID, bool hidden, EndCallback callback) {
     DatabasePipe* pipe = getPipe();
     castle = pipe ? pipe->getCastleDatabase()->getCastleByID(castleID) : nullptr;
     if (!castle) {
-        std::fprintf(stderr, "BattleDialog: no castle %d to fight over\n", castleID);
+        eng::report("battle screen: no castle %d to fight over", castleID);
         return;
     }
     onEnd = std::move(callback);

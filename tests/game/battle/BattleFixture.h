@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "lib/ResourceConstants.h"
 #include "lib/WidgetUtility.h"
 #include "rules/HumanUtil.h"
+#include "support/TempDir.h"
 #include "ui/framework/SceneBase.h"
 
 namespace Zandrel::Vantora::BattleTest {
@@ -77,13 +77,10 @@ protected:
     static constexpr int kForeign = 4;
 
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantora-battle-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(folder.path().empty());
         savedPaths = eng::Files::instance().searchPaths();
         savedWritable = eng::Files::instance().writablePath();
-        ASSERT_TRUE(setUpEngine(folder));
+        ASSERT_TRUE(setUpEngine(folder.path()));
         ASSERT_TRUE(Lib::LangUtil::openStringLanguageFile(Resource::kLanguageFile));
         eng::App& app = eng::App::instance();
         app.initHeadless();
@@ -123,8 +120,6 @@ protected:
         eng::TextureCache::instance().clear();
         eng::Files::instance().setSearchPaths(savedPaths);
         eng::Files::instance().setWritablePath(savedWritable);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     Castle::Castle* castle(int id, int nationID) {
@@ -202,7 +197,7 @@ protected:
     TestLayer* layer = nullptr;
     Battle::BattleDialog* dialog = nullptr;
     int endCalls = 0;
-    std::string folder;
+    TestSupport::TempDir folder;
     std::vector<std::string> savedPaths;
     std::string savedWritable;
 };
