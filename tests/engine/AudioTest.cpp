@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "support/TempDir.h"
 
@@ -131,6 +134,25 @@ TEST_F(SilentAudio, LogsEveryCallWithItsFrame) {
     }
     EXPECT_EQ(log[4].value, static_cast<float>(a));
     EXPECT_EQ(log[5].value, 0.25f);
+}
+
+TEST(AudioDevice, WithoutASoundCardOnlyTheEngineSpeaks) {
+    // The real driver, not the tests' dummy one: on a machine without a sound
+    // card the sound libraries' own complaints must not reach the output.
+    const char* given = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = given ? given : "";
+    ::unsetenv("SDL_AUDIODRIVER");
+    eng::Audio& audio = eng::Audio::instance();
+    eng::DiagnosticCapture diagnostics;
+    testing::internal::CaptureStderr();
+    const bool opened = audio.openDevice();
+    const std::string output = testing::internal::GetCapturedStderr();
+    if (opened) audio.closeDevice();
+    if (given) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    if (opened) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(output, "");
+    ASSERT_EQ(diagnostics.lines().size(), 1u) << diagnostics.text();
+    EXPECT_TRUE(diagnostics.contains("sound is off")) << diagnostics.text();
 }
 
 TEST(AudioDevice, DummyDriverStaysSilent) {

@@ -141,12 +141,12 @@ TEST(NodeLook, OpacityAndTintCascadeUnlessTurnedOff) {
     text->setColor(Color3B::red());
     EXPECT_EQ(text->getDisplayedColor(), Color3B::red());  // yellow over red stays red
     text->setColor({0, 0, 255});
-    EXPECT_EQ(text->getDisplayedColor(), Color3B(0, 0, 0));
+    EXPECT_EQ(text->getDisplayedColor(), (Color3B{0, 0, 0}));
 
     panel->setCascadeOpacityEnabled(false);
     panel->setCascadeColorEnabled(false);
     EXPECT_EQ(text->getDisplayedOpacity(), 255);
-    EXPECT_EQ(text->getDisplayedColor(), Color3B(0, 0, 255));
+    EXPECT_EQ(text->getDisplayedColor(), (Color3B{0, 0, 255}));
     EXPECT_EQ(panel->getDisplayedOpacity(), 128);
 
     panel->setVisible(false);

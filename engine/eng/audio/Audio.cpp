@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +26,31 @@ int mixVolume(float v) {
     return static_cast<int>(std::lround(clampVolume(v) * MIX_MAX_VOLUME));
 }
 
+// While the device opens, the standard error goes nowhere: the sound
+// libraries print their own complaints there (ALSA eight lines when there is
+// no sound card), and the engine says what matters itself, in one line.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && sink >= 0) ::dup2(sink, STDERR_FILENO);
+        if (sink >= 0) ::close(sink);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 Audio& Audio::instance() {
@@ -36,14 +64,24 @@ bool Audio::openDevice() {
         driver && std::strcmp(driver, "dummy") == 0)
         return false;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        bool started = false;
+        {
+            QuietStderr quiet;
+            started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        }
+        if (!started) {
             report("eng: no audio device (%s); sound is off", SDL_GetError());
             return false;
         }
         ownsAudio_ = true;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        Mix_Init(MIX_INIT_OGG);
+        opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!opened) {
         report("eng: cannot open the audio device (%s); sound is off", Mix_GetError());
         Mix_Quit();
         if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

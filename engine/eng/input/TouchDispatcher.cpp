@@ -59,6 +59,13 @@ Widget* parentWidget(const Node* node) {
 
 }  // namespace
 
+TouchDispatcher::TouchDispatcher() = default;
+TouchDispatcher::~TouchDispatcher() = default;
+
+bool TouchDispatcher::isTracking(int touchId) const {
+    return touches_.count(touchId) != 0;
+}
+
 TouchDispatcher& TouchDispatcher::instance() {
     static TouchDispatcher dispatcher;
     return dispatcher;

@@ -36,6 +36,11 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class TouchDispatcher {
 public:
     static TouchDispatcher& instance();
+    // Out of line: the touch records hold widgets this header only names.
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     // Dispatches one touch event among the widgets under `root` (normally
     // the running scene). A null root cancels the touch.
@@ -53,7 +58,7 @@ public:
     void cancelAll();
     // Forgets every touch in progress without sending anything (shutdown).
     void reset();
-    bool isTracking(int touchId) const { return touches_.count(touchId) != 0; }
+    bool isTracking(int touchId) const;
 
     // The distance a finger must move along a container's axis before the
     // container takes the touch over. Design units.
