@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "eng/core/Diagnostics.h"
 #include "lib/IntCounter.h"
 #include "lib/LangUtil.h"
 #include "support/TempDir.h"
@@ -54,9 +55,9 @@ TEST(LangUtilTest, DeeplyNestedFileIsRefusedWithItsName) {
     const std::string text = "{\"AgePlate\": " + std::string(100000, '[');
     const std::string path =
         dir.write("jp.json", std::vector<unsigned char>(text.begin(), text.end()));
-    testing::internal::CaptureStderr();
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(LangUtil::openStringLanguageFile(path));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(path), std::string::npos);
+    EXPECT_TRUE(diagnostics.contains(path)) << diagnostics.text();
     EXPECT_EQ(LangUtil::getString("AgePlate"), "%d/%d");
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "eng/platform/Settings.h"
 #include "support/TempDir.h"
@@ -111,9 +112,9 @@ TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsReplacedOnWrite) {
 TEST_F(SettingsTest, DeeplyNestedFileCountsAsEmpty) {
     // Deep enough to overflow the stack of a recursive parse.
     std::ofstream(tmp.path() + "settings.json") << std::string(300000, '[');
-    testing::internal::CaptureStderr();
+    eng::DiagnosticCapture diagnostics;
     settings.load();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+    EXPECT_TRUE(diagnostics.contains("damaged")) << diagnostics.text();
     EXPECT_EQ(settings.getInt("ConfigMap", 1), 1);
     EXPECT_TRUE(settings.setInt("ConfigMap", 2));
     settings.load();
