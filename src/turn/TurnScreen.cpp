@@ -1,6 +1,7 @@
 #include "turn/TurnScreen.h"
 
 #include "lib/ResourceConstants.h"
+#include "ui/dialog/EventDialog.h"
 #include "ui/dialog/LogDialog.h"
 #include "ui/framework/SceneBase.h"
 #include "ui/main/AgePlate.h"
@@ -66,9 +67,8 @@ void hideProgress(Scene::SceneBase* layer) {
     if (ThinkDialog* think = thinkDialog(layer)) think->setVisible(false);
 }
 
-DialogBase* createEventWindow(Event::Event* /*event*/) {
-    // The main screen has no event window yet: an event stays unseen.
-    return nullptr;
+DialogBase* createEventWindow(Event::Event* event) {
+    return EventDialog::create(event);
 }
 
 DialogBase* createYearLog(Scene::SceneBase* layer,

@@ -17,6 +17,8 @@
 #include "lib/LangUtil.h"
 #include "lib/ResourceConstants.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/EventDialog.h"
+#include "ui/framework/DialogQueue.h"
 #include "ui/scene/MainScene.h"
 #include "world/SaveData.h"
 
@@ -218,6 +220,102 @@ TEST_F(YearLogTest, EachLineKeepsItsColour) {
               Util::Utility::format(Lib::LangUtil::getString("UpdateLogMessageNewComer2"), "今川",
                                     "岡崎城", "山内一豊"));
     EXPECT_EQ(logColour(1), kWhite);
+}
+
+// Events on the main screen: the hook makes the first `count` draws of each
+// month into test events, the i-th titled "Event <i>", each giving the
+// player 1 money.
+class EventWindowTest : public MainTurnTest {
+protected:
+    void makeEvents(int count) {
+        events.reset();  // the old hook restores the table when it goes
+        events =
+            std::make_unique<GameTest::ScopedEventCreator>([this, count](int) -> Event::Event* {
+                if (made >= count) return nullptr;
+                ++made;
+                GameTest::TestEventSpec spec;
+                spec.title = "Event " + std::to_string(made);
+                spec.change = [this] {
+                    Nation::Nation* player = world.nations()->getNationByID(SmallWorld::kPlayer);
+                    player->setMoney(player->getMoney() + 1);
+                };
+                return GameTest::TestEvent::create(spec);
+            });
+    }
+    // The player's turn ended; the computer nations follow, then the month
+    // update.
+    void toTheMonthUpdate() {
+        startInListOrder();
+        ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd"));
+        d.frames(2);
+    }
+    EventDialog* front() const {
+        return dynamic_cast<EventDialog*>(scene->getDialogQueue()->front());
+    }
+    std::string frontTitle() const {
+        return front() && front()->getEvent() ? front()->getEvent()->getTitle() : "";
+    }
+    int made = 0;
+    std::unique_ptr<GameTest::ScopedEventCreator> events;
+};
+
+TEST_F(EventWindowTest, NoEventTheNextNationStartsInsideTheMonthUpdate) {
+    makeEvents(0);
+    toTheMonthUpdate();
+    EXPECT_EQ(world.attribute->getMonth(), SmallWorld::kMonth + 1);
+    EXPECT_EQ(scene->getDialogQueue()->size(), 0u);
+    EXPECT_NE(turn(), "M");
+    EXPECT_NE(turn(), "-");
+}
+
+TEST_F(EventWindowTest, WindowsOneAtATimeInOrderAndTheMonthEndsWithTheLast) {
+    for (int count : {1, 4}) {
+        SCOPED_TRACE(count);
+        made = 0;
+        makeEvents(count);
+        if (count == 4) {
+            // A second month on the same screen.
+            ASSERT_TRUE(untilPlayersTurn());
+            ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd"));
+            ASSERT_TRUE(d.until([&] { return front() != nullptr; }, 10));
+        } else {
+            toTheMonthUpdate();
+        }
+        const int money = world.nations()->getNationByID(SmallWorld::kPlayer)->getMoney();
+        ASSERT_EQ(scene->getDialogQueue()->size(), static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i) {
+            EXPECT_EQ(frontTitle(), "Event " + std::to_string(i));
+            // The month update is current while its windows are open.
+            cycle->endPlayerTurn();
+            EXPECT_EQ(turn(), "M");
+            ASSERT_TRUE(d.tap(front()->getDialog()));
+        }
+        EXPECT_EQ(scene->getDialogQueue()->size(), 0u);
+        EXPECT_NE(turn(), "M");
+        // The events changed the world when they were made, not when shown.
+        EXPECT_EQ(world.nations()->getNationByID(SmallWorld::kPlayer)->getMoney(), money);
+    }
+}
+
+TEST_F(EventWindowTest, DecemberEventsThenTheYearLogThenJanuary) {
+    makeEvents(2);
+    world.attribute->setMonth(12);
+    toTheMonthUpdate();
+    ASSERT_EQ(frontTitle(), "Event 1");
+    EXPECT_EQ(world.attribute->getMonth(), 1);
+    // The year moves on with the year update, after the month's windows.
+    EXPECT_EQ(world.attribute->getYear(), SmallWorld::kYear);
+    EXPECT_FALSE(d.shown("~/LogDialog"));
+    ASSERT_TRUE(d.tap(front()->getDialog()));
+    EXPECT_EQ(frontTitle(), "Event 2");
+    EXPECT_FALSE(d.shown("~/LogDialog"));
+    ASSERT_TRUE(d.tap(front()->getDialog()));
+    EXPECT_EQ(turn(), "Y");
+    EXPECT_EQ(world.attribute->getYear(), SmallWorld::kYear + 1);
+    EXPECT_TRUE(d.shown("~/LogDialog"));
+    ASSERT_TRUE(d.tap("~/LogDialog/Panel/Dialog/ButtonOK"));
+    EXPECT_NE(turn(), "Y");
+    EXPECT_NE(turn(), "M");
 }
 
 struct EndDateCase {
