@@ -3,6 +3,7 @@
 #include "command/Diplomacy.h"
 #include "command/Domestic.h"
 #include "command/Personnel.h"
+#include "command/Plots.h"
 #include "command/Tyouhei.h"
 
 namespace Zandrel::Vantora::Command {
@@ -37,6 +38,13 @@ const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
         {"Diplomacy", 4, "ZyuzokuYoukyu", &start<ZyuzokuYoukyu>},
         {"Diplomacy", 5, "ZyuzokuHaki", &start<ZyuzokuHaki>},
         {"Diplomacy", 6, "ShinkaYoukyu", &start<ShinkaYoukyu>},
+        {"Strategy", 1, "Naiou", &start<Naiou>},
+        {"Strategy", 2, "Gishin", &start<Gishin>},
+        {"Strategy", 3, "ShuugekiDokumori", &start<ShuugekiDokumori>},
+        {"Strategy", 4, "MuhonKousaku", &start<MuhonKousaku>},
+        {"Strategy", 5, "MinshuuSendou", &start<MinshuuSendou>},
+        {"Strategy", 6, "Karita", &start<Karita>},
+        {"Strategy", 7, "Nemawashi", &start<Nemawashi>},
     };
     return table;
 }
