@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "eng/scene/Scene.h"
 #include "lib/LangUtil.h"
@@ -79,7 +79,7 @@ bool openLanguageFile() {
     if (files.exists(Resource::kLanguageFile) &&
         Lib::LangUtil::openStringLanguageFile(files.fullPath(Resource::kLanguageFile)))
         return true;
-    std::fprintf(stderr, "cannot open the language file %s\n", Resource::kLanguageFile.c_str());
+    eng::report("cannot open the language file %s", Resource::kLanguageFile.c_str());
     return false;
 }
 

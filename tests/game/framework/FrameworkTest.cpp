@@ -6,6 +6,7 @@
 
 #include "FrameworkFixture.h"
 #include "eng/app/App.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/scene/Scene.h"
 #include "lib/LangUtil.h"
@@ -307,6 +308,7 @@ TEST_F(Framework, CreateSceneBuildsCameraLayerAndLayoutInOrder) {
 
     // A missing layout or a failing layer gives no scene and leaves nothing.
     const long live = eng::Ref::liveCount();
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(Scene::createScene(
                   "Scene/Missing.lyb", "BaseUI", "Scene",
                   [](eng::Node* root) { return eng::createAutoreleased<FrameworkLayer>(root); }),
@@ -316,6 +318,8 @@ TEST_F(Framework, CreateSceneBuildsCameraLayerAndLayoutInOrder) {
               nullptr);
     d.frames(1);
     EXPECT_EQ(eng::Ref::liveCount(), live);
+    EXPECT_TRUE(diagnostics.contains("Scene/Missing.lyb"));
+    EXPECT_TRUE(diagnostics.contains("the screen's layer could not be made"));
 }
 
 TEST_F(Framework, TheCurrentLayerIsNullDuringAFade) {
