@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,13 +45,22 @@ TEST_F(MainScreen, TheSceneHoldsCameraLayerAndLayoutInOrder) {
     EXPECT_EQ(running->getChildAt(0), running->camera());
     EXPECT_EQ(running->getChildAt(1), scene);
     EXPECT_EQ(scene->getName(), "BaseUI");
-    EXPECT_EQ(scene->getChildren().back(), scene->getScene());
+    // The layout lies above the widgets the scene made; the turn cycle
+    // came after, at the end of the entry.
+    const auto& children = scene->getChildren();
+    const auto at = [&](const eng::Node* n) {
+        return std::find(children.begin(), children.end(), n) - children.begin();
+    };
+    for (const char* name :
+         {"AgePlate", "InfoBar", "MessageBar", "NationInfo", "CastleMiniInfo", "ThinkDialog"})
+        EXPECT_LT(at(scene->getChildByName(name)), at(scene->getScene())) << name;
+    EXPECT_GT(at(scene->getChildByName("TurnCycle")), at(scene->getScene()));
     EXPECT_EQ(scene->getPipe(), world.pipe.get());
     EXPECT_EQ(scene->getPlayerAttribute(), world.attribute.get());
     EXPECT_EQ(world.pipe->getParent(), scene);
     EXPECT_FALSE(scene->isLoadedGame());
     EXPECT_EQ(scene->getJapanMap(), nullptr);
-    EXPECT_EQ(scene->getBattleDialog(), nullptr);
+    EXPECT_NE(scene->getBattleDialog(), nullptr);
 }
 
 TEST_F(MainScreen, TheEndDateAndTheLastCastleEndTheGame) {
