@@ -88,6 +88,11 @@ const helpers = {
     return `rgb(${m.map((v) => Math.round(v)).join(',')})`;
   },
   shade: (c, f) => `rgb(${c.map((v) => Math.max(0, Math.min(255, Math.round(v * f)))).join(',')})`,
+  // a picture of assets/ as a data URI, for templates that paint over one
+  // of the game's own pictures (librsvg loads no files outside the SVG's
+  // folder)
+  dataUri: (relative) =>
+    `data:image/png;base64,${fs.readFileSync(path.join(assets, relative)).toString('base64')}`,
   esc: (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;'),
 };
 
