@@ -2,39 +2,18 @@
 
 #include <utility>
 
+#include "battle/BattleDialog.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/scene/Node.h"
 #include "rules/GameEnd.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/scene/MainScene.h"
 
 namespace Zandrel::Vantora::Command {
 namespace {
 
 // Ends a battle on the frame after it was asked for, without fighting it.
-class BattleStandIn : public eng::Node {
-public:
-    static BattleStandIn* create(CommandServices::Callback onEnd) {
-        auto* node = eng::createAutoreleased<BattleStandIn>();
-        if (node != nullptr) node->onEnd = std::move(onEnd);
-        return node;
-    }
-    bool init() override {
-        if (!eng::Node::init()) return false;
-        scheduleUpdate();
-        return true;
-    }
-    void update(float) override {
-        unscheduleUpdate();
-        CommandServices::Callback callback = std::move(onEnd);
-        eng::RefPtr<BattleStandIn> self(this);
-        removeFromParent();
-        if (callback) callback();
-    }
-
-private:
-    CommandServices::Callback onEnd;
-};
-
 Scene::SceneBase* layer() {
     return Scene::SceneBase::getCurrentLayer();
 }
@@ -147,15 +126,22 @@ void SceneCommandServices::onBoxAnswered(Answer answer, AnswerCallback onAnswer)
     showNextBox();
 }
 
-void SceneCommandServices::startBattle(int, int, const std::vector<Human::Human*>&, int,
-                                       const std::vector<Human::Human*>&, bool, Callback onEnd) {
-    Scene::SceneBase* current = layer();
-    BattleStandIn* standIn = current ? BattleStandIn::create(std::move(onEnd)) : nullptr;
-    if (standIn == nullptr) {
+void SceneCommandServices::startBattle(int castleID, int attackerNationID,
+                                       const std::vector<Human::Human*>& attackers,
+                                       int defenderNationID,
+                                       const std::vector<Human::Human*>& defenders, bool hidden,
+                                       Callback onEnd) {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    Battle::BattleDialog* battle = main ? main->getBattleDialog() : nullptr;
+    if (battle == nullptr) {
+        eng::report("invasion: no battle screen on the current layer; castle %d is not fought over",
+                    castleID);
         if (onEnd) onEnd();
         return;
     }
-    current->addChild(standIn);
+    battle->setAttacker(attackerNationID, attackers);
+    battle->setDefender(defenderNationID, defenders);
+    battle->initBattle(castleID, hidden, std::move(onEnd));
 }
 
 }  // namespace Zandrel::Vantora::Command

@@ -117,7 +117,6 @@ protected:
 
     void TearDown() override {
         eng::App::instance().shutdown();
-        eng::TextureCache::instance().clear();
         eng::Files::instance().setSearchPaths(savedPaths);
         eng::Files::instance().setWritablePath(savedWritable);
     }
