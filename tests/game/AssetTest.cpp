@@ -340,9 +340,27 @@ struct SoundRow {
 };
 
 const SoundRow kSounds[] = {
-    {R::kSoundDecide, Play::Effect, 0.05, 0.25},
-    {R::kSoundCancel, Play::Effect, 0.05, 0.3},
+    {R::kSoundDecide, Play::Effect, 0.05, 0.25}, {R::kSoundCancel, Play::Effect, 0.05, 0.3},
+    {R::kMusicOpening, Play::Once, 45, 60},      {R::kMusicLobby, Play::Loop, 60, 90},
+    {R::kMusicNationRank1, Play::Loop, 90, 150}, {R::kMusicNationRank2, Play::Loop, 90, 150},
+    {R::kMusicNationRank3, Play::Loop, 90, 150}, {R::kMusicBattle, Play::Loop, 60, 90},
+    {R::kMusicBattle2, Play::Loop, 45, 75},      {R::kMusicWin, Play::Once, 6, 10},
+    {R::kMusicLose, Play::Once, 6, 10},          {R::kMusicEnding, Play::Once, 60, 90},
+    {R::kMusicGameOver, Play::Once, 20, 40},
 };
+
+TEST(AssetTest, EverySoundTheGameNamesHasARow) {
+    // Ranks 4 and 5 share the music of rank 3.
+    for (const std::string& path :
+         {R::kSoundDecide, R::kSoundCancel, R::kMusicOpening, R::kMusicEnding, R::kMusicGameOver,
+          R::kMusicBattle, R::kMusicBattle2, R::kMusicWin, R::kMusicLose, R::kMusicLobby,
+          R::kMusicNationRank1, R::kMusicNationRank2, R::kMusicNationRank3, R::kMusicNationRank4,
+          R::kMusicNationRank5}) {
+        EXPECT_TRUE(std::any_of(std::begin(kSounds), std::end(kSounds), [&](const SoundRow& row) {
+            return row.path == path;
+        })) << path;
+    }
+}
 
 constexpr int kRate = 44100;
 
@@ -481,7 +499,7 @@ TEST_F(SoundAssets, LoopsJumpBackWithoutAClick) {
             EXPECT_GT(std::sqrt(after / kNear), 1e-3) << row.path << ": silent after the seam";
         }
     }
-    if (loops == 0) GTEST_SKIP() << "no looped piece yet";
+    EXPECT_GT(loops, 0);
 }
 
 }  // namespace

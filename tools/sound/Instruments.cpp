@@ -78,8 +78,9 @@ struct StringModel {
     double loopBlend = 0.3;    // weight of the older sample in the loop filter (darkening)
     double brightness = 7000;  // corner of the excitation noise at full velocity
     double pluckPosition = 0.12;
-    double ring = 2.0;  // seconds of ringing after the written length
-    double buzz = 0.0;  // sawari: the level below which the string touches the bridge
+    double ring = 2.0;   // seconds of ringing after the written length
+    double buzz = 0.0;   // sawari: the level below which the string touches the bridge
+    double noise = 0.5;  // share of noise in the excitation, against the plucked shape
 };
 
 // Karplus-Strong with a fractional, time-varying delay so that the pitch can
@@ -92,15 +93,27 @@ std::vector<float> pluckString(double hz, const NoteSound& note, const StringMod
     const int size = static_cast<int>(period) + 8;
     std::vector<double> line(static_cast<size_t>(size), 0.0);
 
-    // The excitation: low-passed noise, combed at the plucking point.
+    // The excitation: the string's triangular shape when it is drawn aside at
+    // the plucking point, roughened with low-passed noise combed at that
+    // point. The shape keeps the attack's peaks moderate; the noise makes it
+    // bright.
     OnePole colour(model.brightness * (0.35 + 0.65 * note.velocity));
     std::vector<double> burst(static_cast<size_t>(period) + 1);
     for (double& b : burst)
         b = colour.process(random.bipolar());
     const int comb = std::max(1, static_cast<int>(period * model.pluckPosition));
+    std::vector<double> noise(burst.size());
+    double noisePeak = 1e-9;
+    for (size_t i = 0; i < burst.size(); ++i) {
+        noise[i] = burst[i] - (i >= static_cast<size_t>(comb) ? burst[i - comb] : 0.0);
+        noisePeak = std::max(noisePeak, std::abs(noise[i]));
+    }
     double mean = 0.0;
     for (size_t i = 0; i < burst.size(); ++i) {
-        const double v = burst[i] - (i >= static_cast<size_t>(comb) ? burst[i - comb] : 0.0);
+        const double x = static_cast<double>(i) / static_cast<double>(burst.size());
+        const double shape = x < model.pluckPosition ? x / model.pluckPosition
+                                                     : (1.0 - x) / (1.0 - model.pluckPosition);
+        const double v = (1.0 - model.noise) * shape + model.noise * noise[i] / noisePeak;
         line[i % size] = v;
         mean += v;
     }
@@ -138,7 +151,7 @@ std::vector<float> pluckString(double hz, const NoteSound& note, const StringMod
         double v = gain * ((1.0 - model.loopBlend) * sample + model.loopBlend * previous);
         if (model.buzz > 0.0 && v < -model.buzz * note.velocity) {
             const double th = -model.buzz * note.velocity;
-            v = th + (v - th) * 0.3;
+            v = th + (v - th) * 0.5;
         }
         previous = sample;
         line[static_cast<size_t>(write)] = v;
@@ -148,8 +161,15 @@ std::vector<float> pluckString(double hz, const NoteSound& note, const StringMod
         dcOut = y;
         double s = y;
         if (t < 0.006)
-            s += 0.35 * note.velocity * click.process(random.bipolar()) * (1.0 - t / 0.006);
+            s += 0.15 * note.velocity * click.process(random.bipolar()) * (1.0 - t / 0.006);
         out[n] = static_cast<float>(s);
+    }
+    // The plectrum takes a moment to let the string go: without it the
+    // read-out of the drawn shape would start with a step.
+    const int onset = std::min<int>(static_cast<int>(out.size()), 32);
+    for (int i = 0; i < onset; ++i) {
+        out[static_cast<size_t>(i)] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * i / onset));
     }
     fadeEnd(out, std::min(0.25, model.ring * 0.5));
     return out;
@@ -157,8 +177,8 @@ std::vector<float> pluckString(double hz, const NoteSound& note, const StringMod
 
 std::vector<float> koto(const NoteSound& note, Random& random) {
     StringModel model;
-    model.t60 = 3.2;
-    model.loopBlend = 0.32;
+    model.t60 = 6.5;
+    model.loopBlend = 0.2;
     model.brightness = 8000;
     model.pluckPosition = 0.11;
     model.ring = 2.2;
@@ -175,10 +195,11 @@ std::vector<float> shamisen(const NoteSound& note, Random& random) {
     StringModel model;
     model.t60 = 1.4;
     model.loopBlend = 0.18;
-    model.brightness = 11000;
+    model.brightness = 5000;
     model.pluckPosition = 0.07;
     model.ring = 0.9;
-    model.buzz = 0.08;
+    model.buzz = 0.3;
+    model.noise = 0.4;
     std::vector<float> out =
         sumChord(note, [&](double hz) { return pluckString(hz, note, model, random); });
     // The plectrum strikes the skin as well as the string.
@@ -187,7 +208,7 @@ std::vector<float> shamisen(const NoteSound& note, Random& random) {
         const double t = static_cast<double>(n) / kSr;
         const double skin = std::sin(kTwoPi * 165.0 * t) * std::exp(-t / 0.02);
         const double slap = snap.process(random.bipolar()) * std::exp(-t / 0.005);
-        out[n] += static_cast<float>(note.velocity * (0.45 * skin + 0.7 * slap));
+        out[n] += static_cast<float>(note.velocity * (0.2 * skin + 0.2 * slap));
     }
     Biquad thin = Biquad::highpass(120.0, 0.7);
     for (float& s : out)
@@ -419,8 +440,11 @@ std::vector<float> odaiko(const NoteSound& note, Random& random) {
         return woodClick({{{1700, 1.0, 12}, {3100, 0.6, 14}}}, 0.12, note.velocity, random);
     }
     Membrane m;
-    m.hz = 56.0;
+    m.hz = 62.0;
     m.drop = 0.45;
+    m.ratios = {1.0, 1.5, 2.28};
+    m.amps = {1.0, 0.5, 0.3};
+    m.noiseCorner = 1400.0;
     m.decay = note.stroke == 1 ? 0.5 : 0.38;
     m.noise = note.stroke == 1 ? 0.7 : 0.5;
     return strike(m, note.velocity, random);
@@ -437,7 +461,7 @@ std::vector<float> shimedaiko(const NoteSound& note, Random& random) {
     m.decay = note.stroke == 1 ? 0.11 : 0.08;
     m.ratios = {1.0, 1.59, 2.14};
     m.amps = {1.0, 0.45, 0.25};
-    m.noise = 0.9;
+    m.noise = 0.45;
     m.noiseCorner = 1500.0;
     m.noiseDecay = 0.012;
     m.seconds = 0.6;

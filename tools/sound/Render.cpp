@@ -98,10 +98,10 @@ double limit(std::vector<float>& stereo, double ceiling) {
         const double peak = std::max(std::abs(stereo[2 * i]), std::abs(stereo[2 * i + 1]));
         need[i] = peak > ceiling ? ceiling / peak : 1.0;
     }
-    // the least need over the window ahead, then a release of about 120 ms
+    // the least need over the window ahead, then a release of about 50 ms
     std::vector<double> gain(frames);
     std::deque<size_t> minima;
-    const double release = 1.0 - std::exp(-1.0 / (0.12 * kSr));
+    const double release = 1.0 - std::exp(-1.0 / (0.05 * kSr));
     double held = 1.0;
     for (size_t j = 0; j < frames + window; ++j) {
         if (j < frames) {

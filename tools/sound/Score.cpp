@@ -385,7 +385,36 @@ bool Parser::parsePitch(const std::string& text, int lineNo, int& semitone, int&
 
 bool Parser::parseToken(Part& part, PartState& state, const std::string& token, int lineNo,
                         std::vector<Note>& bar, double& barBeats) {
+    Note note;
+    note.line = lineNo;
+    // Articulations stand after the pitch, before or after the length.
+    auto takeArticulations = [&note](std::string& text) {
+        while (!text.empty() && std::string("^<>~!?").find(text.back()) != std::string::npos) {
+            switch (text.back()) {
+                case '^':
+                    note.articulation.press = true;
+                    break;
+                case '<':
+                    note.articulation.scoop = true;
+                    break;
+                case '>':
+                    note.articulation.fall = true;
+                    break;
+                case '~':
+                    note.articulation.vibrato = true;
+                    break;
+                case '!':
+                    note.velocity = 1.0;
+                    break;
+                case '?':
+                    note.velocity = 0.5;
+                    break;
+            }
+            text.pop_back();
+        }
+    };
     std::string body = token;
+    takeArticulations(body);
     const auto colon = body.find(':');
     if (colon != std::string::npos) {
         double duration = 0;
@@ -396,31 +425,7 @@ bool Parser::parseToken(Part& part, PartState& state, const std::string& token, 
         state.duration = duration;
         body = body.substr(0, colon);
     }
-    Note note;
-    note.line = lineNo;
-    while (!body.empty() && std::string("^<>~!?").find(body.back()) != std::string::npos) {
-        switch (body.back()) {
-            case '^':
-                note.articulation.press = true;
-                break;
-            case '<':
-                note.articulation.scoop = true;
-                break;
-            case '>':
-                note.articulation.fall = true;
-                break;
-            case '~':
-                note.articulation.vibrato = true;
-                break;
-            case '!':
-                note.velocity = 1.0;
-                break;
-            case '?':
-                note.velocity = 0.5;
-                break;
-        }
-        body.pop_back();
-    }
+    takeArticulations(body);
     const double duration = state.duration;
     barBeats += duration;
     if (body == "-") {
@@ -485,16 +490,17 @@ void Parser::finish() {
         if (score.cutSeconds <= 0) error(lastLine, "an effect needs a 'cut' length");
         if (score.isLooped()) error(lastLine, "an effect does not loop");
     }
-    if (score.isLooped()) {
-        if (score.loopLastBar > bars) {
-            error(lastLine, "the loop ends in bar " + std::to_string(score.loopLastBar) +
-                                " but the parts hold " + std::to_string(bars) + " bars");
+    // Parts of unequal length are a miscounted bar, never a plan.
+    for (const Part& part : score.parts) {
+        if (part.bars != bars) {
+            error(part.line, "part '" + part.name + "' holds " + std::to_string(part.bars) +
+                                 " bars, the longest part " + std::to_string(bars));
         }
-        for (const Part& part : score.parts) {
-            if (part.bars > score.loopLastBar) {
-                error(part.line, "part '" + part.name + "' holds bars after the loop's last bar");
-            }
-        }
+    }
+    if (score.isLooped() && score.loopLastBar != bars) {
+        error(lastLine, "the loop ends in bar " + std::to_string(score.loopLastBar) +
+                            " but the parts hold " + std::to_string(bars) +
+                            " bars; the loop ends with the last bar");
     }
 }
 

@@ -44,8 +44,10 @@ TEST(ScoreTest, DamagedScoresNameFileLineAndProblem) {
         {"repeat with nothing before", kHeader + "koto | % |\n", "t.score:9: '%' with no bar"},
         {"bad mode", "mode chromatic\n", "t.score:1: mode 'chromatic'"},
         {"bad key", "key H4\n", "t.score:1: key 'H4'"},
-        {"loop past the end", kHeader + "loop 1 3\nkoto | 1 2 3 4 |\n",
+        {"loop past the end", kHeader + "loop 1 3\nkoto | 1 2 3 4 |\ndrum | x:4 |\n",
          "t.score: the loop ends in bar 3"},
+        {"parts of unequal length", kHeader + "koto | 1:4 | 2:4 |\ndrum | x:4 |\n",
+         "t.score:8: part 'drum' holds 1 bars, the longest part 2"},
         {"missing tempo", "title T\nkind music\nmetre 4/4\nmode yo\nkey D4\n",
          "t.score: no 'tempo' line"},
     };
