@@ -5,15 +5,13 @@
 #include <vorbis/vorbisfile.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "OggWriter.h"
 #include "Render.h"
 #include "Score.h"
-#include "TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace Zandrel::Vantora::SoundTool;
 namespace fs = std::filesystem;
@@ -21,11 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSounds = fs::path(VANTORA_SOURCE_ASSETS) / "BGM_SE/android";
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Interleaved stereo float of a whole file; empty when it cannot be read.
 std::vector<float> decodeStereo(const fs::path& path) {
@@ -47,7 +40,7 @@ std::vector<float> decodeStereo(const fs::path& path) {
 }
 
 TEST(CommittedSoundTest, ShortPiecesRegenerateByteForByte) {
-    TempFolder tmp;
+    Zandrel::TestSupport::TempDir tmp;
     ASSERT_FALSE(tmp.path().empty());
     const struct {
         const char* name;
@@ -62,10 +55,10 @@ TEST(CommittedSoundTest, ShortPiecesRegenerateByteForByte) {
         const fs::path made = tmp.path() + piece.name + ".ogg";
         std::string error;
         ASSERT_TRUE(writeOgg(made.string(), renderScore(score), score.title, error)) << error;
-        const std::string committed =
-            readBytes(kSounds / piece.folder / (std::string(piece.name) + ".ogg"));
+        const std::string committed = Zandrel::TestSupport::TempDir::read(
+            (kSounds / piece.folder / (std::string(piece.name) + ".ogg")).string());
         EXPECT_FALSE(committed.empty()) << piece.name;
-        EXPECT_TRUE(readBytes(made) == committed)
+        EXPECT_TRUE(Zandrel::TestSupport::TempDir::read(made.string()) == committed)
             << piece.name << ": the committed file is not what its score gives; regenerate it";
     }
 }
