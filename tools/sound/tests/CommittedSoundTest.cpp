@@ -55,7 +55,7 @@ TEST(CommittedSoundTest, ShortPiecesRegenerateByteForByte) {
         const fs::path made = tmp.path() + piece.name + ".ogg";
         std::string error;
         ASSERT_TRUE(writeOgg(made.string(), renderScore(score), score.title, error)) << error;
-        const std::string committed = Zandrel::TestSupport::TempDir::read(
+        const std::vector<unsigned char> committed = Zandrel::TestSupport::TempDir::read(
             (kSounds / piece.folder / (std::string(piece.name) + ".ogg")).string());
         EXPECT_FALSE(committed.empty()) << piece.name;
         EXPECT_TRUE(Zandrel::TestSupport::TempDir::read(made.string()) == committed)
