@@ -1,4 +1,5 @@
-// vantora-shot OUT.png [--frames N] [--new-game NATION] [--save PATH] [--tree]
+// vantora-shot OUT.png [--frames N] [--new-game NATION] [--end-turns K]
+//              [--save PATH] [--tree]
 //
 // Launches the game's application handler headless (a software renderer, no
 // display, silent sound), steps N frames (default 60) and writes the frame as
@@ -7,6 +8,12 @@
 //
 //   --new-game NATION  start a new game of scenario 1 with that nation in the
 //                      main screen (as `vantora --new-game`)
+//   --end-turns K      after the frames, end the player's turn K times through
+//                      the real "TurnEnd" button (and Yes on its question),
+//                      each time running the computer turns and the month
+//                      update to the player's next turn and answering every
+//                      box with its first button; the picture is taken after
+//                      the K-th month
 //   --save PATH        at the end, write the game in progress to PATH with the
 //                      game's own save writer (exit 1 when that fails)
 //   --tree             print the running scene's node tree, one node a line:
@@ -23,33 +30,36 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "PlayMonths.h"
 #include "app/AppDelegate.h"
 #include "app/AppSetup.h"
 #include "app/DeveloperStart.h"
 #include "eng/app/App.h"
 #include "eng/scene/Node.h"
 #include "eng/scene/Scene.h"
+#include "eng/testing/Driver.h"
 #include "ui/dialog/SaveDialog.h"
 
 namespace {
 
 constexpr long kMaxFrames = 30L * 60 * 60;  // an hour of game time
+constexpr long kMaxMonths = 12L * 100;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: vantora-shot OUT.png [--frames N] [--new-game NATION] [--save PATH] "
-                 "[--tree]   (0 <= N <= %ld)\n",
-                 kMaxFrames);
+                 "usage: vantora-shot OUT.png [--frames N] [--new-game NATION] [--end-turns K] "
+                 "[--save PATH] [--tree]   (0 <= N <= %ld, 0 <= K <= %ld)\n",
+                 kMaxFrames, kMaxMonths);
     return 2;
 }
 
-bool parseFrames(const char* text, long& frames) {
+bool parseCount(const char* text, long limit, long& count) {
     if (!text || !*text) return false;
     char* end = nullptr;
     errno = 0;
     const long n = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || n < 0 || n > kMaxFrames) return false;
-    frames = n;
+    if (errno != 0 || *end != '\0' || n < 0 || n > limit) return false;
+    count = n;
     return true;
 }
 
@@ -82,12 +92,16 @@ int main(int argc, char** argv) {
     std::string out;
     std::string savePath;
     long frames = 60;
+    long months = 0;
     int nationID = 0;
     bool tree = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--frames") == 0) {
-            if (!hasValue || !parseFrames(argv[i + 1], frames)) return usage();
+            if (!hasValue || !parseCount(argv[i + 1], kMaxFrames, frames)) return usage();
+            ++i;
+        } else if (std::strcmp(argv[i], "--end-turns") == 0) {
+            if (!hasValue || !parseCount(argv[i + 1], kMaxMonths, months)) return usage();
             ++i;
         } else if (std::strcmp(argv[i], "--new-game") == 0) {
             if (!hasValue || !Zandrel::Vantora::parseNationID(argv[i + 1], nationID)) {
@@ -129,12 +143,26 @@ int main(int argc, char** argv) {
             }
             delegate.setNewGame(std::move(game));
         }
+        // The driver steps the frames headless and taps through the real
+        // touch dispatcher; settings and saves stay in the scratch folder.
+        eng::testing::Options options;
+        options.writableDir = scratch;
+        eng::testing::Driver driver(options);
         eng::App& app = eng::App::instance();
-        app.initHeadless();
-        if (ready && app.launch(delegate)) {
+        if (ready && driver.launch(delegate)) {
             for (long i = 0; i < frames && !app.isEnded(); ++i)
-                app.stepFrame();
-            if (app.screenshot(out)) code = 0;
+                driver.frames(1);
+            std::string error;
+            bool played = true;
+            if (months > 0) {
+                played = Zandrel::Vantora::Shot::runToPlayerTurn(
+                    driver, Zandrel::Vantora::Shot::kMonthFrameLimit, error);
+            }
+            for (long month = 0; played && month < months; ++month)
+                played = Zandrel::Vantora::Shot::playOneMonth(driver, error);
+            if (!played)
+                std::fprintf(stderr, "vantora-shot: --end-turns stopped: %s\n", error.c_str());
+            if (app.screenshot(out) && played) code = 0;
             if (tree && app.runningScene()) printTree(*app.runningScene(), "/", 0);
             if (!savePath.empty() && !Zandrel::Vantora::SaveDialog::save(savePath)) {
                 std::fprintf(stderr, "vantora-shot: the game could not be saved to %s\n",
@@ -144,7 +172,6 @@ int main(int argc, char** argv) {
         } else if (ready) {
             std::fprintf(stderr, "vantora-shot: the game did not launch\n");
         }
-        app.shutdown();
     }
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
