@@ -159,6 +159,40 @@ TEST_F(MainTurnTest, TurnEndDuringAComputerTurnDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(save));
 }
 
+TEST_F(MainTurnTest, TheNationsFiguresAsSevenDebugLines) {
+    startInListOrder();
+    cycle->getPlayerTurn()->outputLog();
+    ASSERT_EQ(d.itemCount("~/DebugView"), 7);
+    const std::vector<std::string> expected = {
+        std::string(39, '='),   "織田 [TRN:1] [SCORE:0]", "MONEY:1200 FAME:40 POINT:30",
+        "GOVERNMENT SCORE : 0", " MILITARY  SCORE : 0",   "DIPLOMACY  SCORE : 0",
+        "  HUMAN    SCORE : 0",
+    };
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(d.text("~/DebugView/#" + std::to_string(i) + "/#0"), expected[i]) << i;
+}
+
+TEST_F(MainTurnTest, StatusWithoutANationRefreshesOnlyTheDate) {
+    startInListOrder();
+    const std::string money = d.text("~/InfoBar/Panel/MoneyPanel/Text");
+    world.nations()->getNationByID(SmallWorld::kPlayer)->setMoney(4321);
+    cycle->getPlayerTurn()->updateStatus(1570, 7, nullptr);
+    EXPECT_EQ(d.text("~/DateInfo/Panel/Year"),
+              Util::Utility::format(Lib::LangUtil::getString("AgePlate"), 1570, 7));
+    EXPECT_EQ(d.text("~/InfoBar/Panel/MoneyPanel/Text"), money);
+    cycle->getPlayerTurn()->updateStatus(1570, 7,
+                                         world.nations()->getNationByID(SmallWorld::kPlayer));
+    EXPECT_EQ(d.text("~/InfoBar/Panel/MoneyPanel/Text"), "4321");
+}
+
+TEST_F(MainTurnTest, TheNationsTurnInTheMessageBar) {
+    startInListOrder();
+    cycle->getPlayerTurn()->showNationRate(25);
+    EXPECT_EQ(d.text("~/MessageBar/Panel/Text"),
+              Util::Utility::format(Lib::LangUtil::getString("NationTurnTemplate"), "織田", 25));
+    EXPECT_EQ(d.textColor("~/MessageBar/Panel/Text"), kWhite);
+}
+
 // December of the small world: the head's son turns 16 in the new year and
 // joins the player's nation.
 class YearLogTest : public MainTurnTest {
