@@ -39,9 +39,13 @@ public:
     using Scene::SceneBase::init;
     bool init(eng::Node* root, DatabasePipe* world, PlayerAttribute* attribute) {
         if (!Scene::SceneBase::init(root)) return false;
+        setWorld(world, attribute);
+        return true;
+    }
+    // Another world for the next battle (the nodes stay the caller's).
+    void setWorld(DatabasePipe* world, PlayerAttribute* attribute) {
         pipe = world;
         playerAttribute = attribute;
-        return true;
     }
 };
 
