@@ -2,6 +2,7 @@
 
 #include "command/Diplomacy.h"
 #include "command/Domestic.h"
+#include "command/Gungi.h"
 #include "command/Personnel.h"
 #include "command/Plots.h"
 #include "command/Tyouhei.h"
@@ -26,6 +27,8 @@ const std::vector<CommandCatalog::Entry>& CommandCatalog::entries() {
         {"Government", 6, "ShijiJyoushou", &start<ShijiJyoushou>},
         {"Millitary", 1, "Tyouhei", &start<Tyouhei>},
         {"Millitary", 2, "Renpei", &start<Renpei>},
+        {"Millitary", 3, "Gungi", &start<Gungi>},
+        {"Millitary", 4, "Shinkou", &start<Shinkou>},
         {"Human", 1, "Move", &start<Move>},
         {"Human", 2, "Touyou", &start<Touyou>},
         {"Human", 3, "Kaiko", &start<Kaiko>},

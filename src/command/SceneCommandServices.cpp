@@ -8,6 +8,9 @@
 #include "rules/GameEnd.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/CastleMiniInfo.h"
+#include "ui/main/InfoBar.h"
+#include "ui/main/MessageBar.h"
 #include "ui/scene/MainScene.h"
 
 namespace Zandrel::Vantora::Command {
@@ -30,15 +33,51 @@ PlayerAttribute* SceneCommandServices::getPlayerAttribute() {
     return current ? current->getPlayerAttribute() : nullptr;
 }
 
-// The main screen's widgets are not in the game yet: these do nothing.
-void SceneCommandServices::showMessage(const std::string&, eng::Color4B) {}
-void SceneCommandServices::showStatus(int, const std::string&, int, int, int) {}
+// The main screen's widgets; each call does nothing when the current layer
+// is not the main screen or lacks the widget.
+void SceneCommandServices::showMessage(const std::string& text, eng::Color4B colour) {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main != nullptr && main->getMessageBar() != nullptr)
+        main->getMessageBar()->reserveMessage(text, colour);
+}
+
+void SceneCommandServices::showStatus(int rank, const std::string& nationName, int money, int point,
+                                      int fame) {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    InfoBar* bar = main ? main->getInfoBar() : nullptr;
+    if (bar == nullptr) return;
+    bar->setRank(rank);
+    bar->setNationName(nationName);
+    bar->setMoney(money);
+    bar->setPoint(point);
+    bar->setFame(fame);
+}
+
+// The strategic map is not in the game yet: its marks and effects wait for it.
 void SceneCommandServices::updateRelationMap() {}
 void SceneCommandServices::updateRouninnMap() {}
 void SceneCommandServices::showValue(int, bool, int) {}
-void SceneCommandServices::updateCastleInfo(Castle::Castle*) {}
-void SceneCommandServices::awardAchievement(int) {}
-void SceneCommandServices::addDebugLine(const std::string&) {}
+
+void SceneCommandServices::updateCastleInfo(Castle::Castle* castle) {
+    MainUI::CastleMiniInfo* info = getCatsleMiniInfo();
+    if (info != nullptr) info->updateCastleInfo(castle);
+}
+
+MainUI::CastleMiniInfo* SceneCommandServices::getCatsleMiniInfo() {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main == nullptr) return nullptr;
+    return dynamic_cast<MainUI::CastleMiniInfo*>(main->getChildByName("CastleMiniInfo"));
+}
+
+void SceneCommandServices::awardAchievement(int type) {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main != nullptr) main->executeGetAchievement(type);
+}
+
+void SceneCommandServices::addDebugLine(const std::string& text) {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main != nullptr) main->addDebugMessage(text, 0);
+}
 
 bool SceneCommandServices::isGameOver() {
     return GameEnd::isGameOver(getPlayerAttribute(), getPipe());

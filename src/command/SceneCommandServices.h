@@ -8,21 +8,26 @@
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/SceneBase.h"
 
+namespace Zandrel::Vantora::MainUI {
+class CastleMiniInfo;
+}
+
 namespace Zandrel::Vantora::Command {
 
 // The game's command services: the current scene layer (the running scene's
 // second child) and its screens. The world and the player's side are the
 // layer's; no layer means no world, so no command can be made.
 //
-// The main screen's bars, map, castle panel, achievement banner and debug
-// list, the pickers and the map's castle selection are not part of the game
-// yet: until they are, their calls do nothing, and a choice that cannot be
-// shown ends as cancelled (a map selection as closed), so the command leaves
-// at once and changes nothing. The message boxes are real: a command's box is
+// The main screen's message bar, status bar, castle panel, achievements,
+// debug list and end-of-game boxes are called when the current layer is the
+// main screen. The strategic map (its marks, number effects and castle
+// selection) and the pickers are not part of the game yet: until they are,
+// the marks and effects do nothing and a choice that cannot be shown ends as
+// cancelled (a map selection as closed), so the command leaves at once and
+// changes nothing. The message boxes are real: a command's box is
 // shown only while no other command box is open, in the order asked, and
-// none after an answer has ended the game. The field battle is not in the
-// game yet either: a stand-in ends every battle on the next frame without
-// fighting it (the world is not changed; the end callback runs once).
+// none after an answer has ended the game. Battles go to the main screen's
+// battle screen.
 class SceneCommandServices : public CommandServices {
 public:
     SceneCommandServices() = default;
@@ -57,6 +62,9 @@ public:
                      Callback onEnd) override;
 
 private:
+    // The main screen's child "CastleMiniInfo"; null without one.
+    MainUI::CastleMiniInfo* getCatsleMiniInfo();
+
     struct Box {
         eng::RefPtr<Scene::SceneBase> layer;
         std::string text;

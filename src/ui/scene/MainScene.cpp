@@ -13,6 +13,7 @@
 #include "lib/LangUtil.h"
 #include "lib/ResourceConstants.h"
 #include "lib/ZDSound.h"
+#include "rules/GameEnd.h"
 #include "rules/HumanUtil.h"
 #include "rules/NationUtil.h"
 #include "stream/Stream.h"
@@ -50,10 +51,6 @@ constexpr float kDebugTextX = 10.f;
 const eng::Color4B kRed{255, 0, 0, 255};
 // Stored setting: the tutorial has been played to its end.
 const std::string kSettingEndTutorial = "EndTutorial";
-
-// Diplomacy states in which the other nation serves the player's.
-constexpr int kStateVassalOfFirst = 2;
-constexpr int kStateMasterIsSecond = 3;
 
 }  // namespace
 
@@ -150,34 +147,11 @@ void MainScene::setInitData(DatabasePipe* newPipe, PlayerAttribute* attribute) {
 }
 
 bool MainScene::isGameOver() {
-    if (!pipe || !playerAttribute) return false;
-    const Stream::SaveData* header = playerAttribute->getSaveDataHeader();
-    const int year = playerAttribute->getYear();
-    const int month = playerAttribute->getMonth();
-    if (year > header->getEndYear()) return true;
-    if (year == header->getEndYear() && month >= header->getEndMonth()) return true;
-    return pipe->getCastleDatabase()->getCountByNationID(playerAttribute->getSelectNation()) == 0;
+    return GameEnd::isGameOver(playerAttribute, pipe);
 }
 
 bool MainScene::isGameClear() {
-    if (!pipe || !playerAttribute) return false;
-    const int player = playerAttribute->getSelectNation();
-    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
-    const int total = castles->getCount();
-    const int own = castles->getCountByNationID(player);
-    if (total == own) return true;
-    Nation::NationDatabase* nations = pipe->getNationDatabase();
-    Diplomacy::DiplomacyDatabase* diplomacy = pipe->getDiplomacyDatabase();
-    int vassals = 0;
-    for (int i = 0; i < nations->getCount(); ++i) {
-        const int other = nations->getNation(static_cast<unsigned int>(i))->getNationID();
-        if (other == player) continue;
-        if (diplomacy->getStateByNationID(player, other, true) == kStateVassalOfFirst ||
-            diplomacy->getStateByNationID(other, player, true) == kStateMasterIsSecond) {
-            vassals += castles->getCountByNationID(other);
-        }
-    }
-    return total == own + vassals;
+    return GameEnd::isGameClear(playerAttribute, pipe);
 }
 
 void MainScene::executeGameOver() {

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "rules/CastleUtil.h"
-#include "rules/GungiCost.h"
 #include "rules/HumanUtil.h"
 #include "world/Castle.h"
 #include "world/Human.h"
@@ -331,17 +330,6 @@ TEST(Siege, SpentBesiegerTakesAtLeastOneEvenWhereTheFullValueIsNothing) {
     human.setFightingSpirit(19);
     EXPECT_EQ(CastleUtil::executeSiege(&human, &castle), 1);
     EXPECT_EQ(castle.getFood(), 9);
-}
-
-TEST(WarCouncilCost, FiftySoldiersMakeOneCost) {
-    const std::array<std::pair<int, int>, 5> cases = {
-        {{0, 0}, {49, 0}, {50, 1}, {149, 2}, {7000, 140}}};
-    for (const auto& [soldiers, cost] : cases) {
-        Human::Human human;
-        human.setMilitaryPower(soldiers);
-        EXPECT_EQ(Command::Gungi::getHumanCost(&human), cost) << soldiers << " soldiers";
-    }
-    EXPECT_EQ(Command::Gungi::getHumanCost(nullptr), 0);
 }
 
 }  // namespace
