@@ -20,6 +20,7 @@ TEST(LangUtilTest, TextsAndArraysByKey) {
 
 TEST(LangUtilTest, MissingOrWrongKindGivesNothing) {
     TestSupport::openTestLanguage();
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(LangUtil::getString("NoSuchKey"), "");
     EXPECT_EQ(LangUtil::getString("Number"), "");
     EXPECT_EQ(LangUtil::getString("Equipment"), "");
@@ -29,6 +30,11 @@ TEST(LangUtilTest, MissingOrWrongKindGivesNothing) {
     LangUtil::getStringArray(&list, "Mixed");
     LangUtil::getStringArray(nullptr, "Equipment");
     EXPECT_EQ(list, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(diagnostics.lines(),
+              (std::vector<std::string>{
+                  "language text missing: NoSuchKey", "language text missing: Number",
+                  "language text missing: Equipment", "language array missing: NoSuchKey",
+                  "language array missing: AgePlate", "language array missing: Mixed"}));
 }
 
 TEST(LangUtilTest, BadFilesAreRefusedAndKeepTheOpenTexts) {
@@ -37,10 +43,16 @@ TEST(LangUtilTest, BadFilesAreRefusedAndKeepTheOpenTexts) {
     const auto bytes = [](const std::string& s) {
         return std::vector<unsigned char>(s.begin(), s.end());
     };
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.file("missing.json")));
     EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.write("broken.json", bytes("{\"a\": "))));
     EXPECT_FALSE(LangUtil::openStringLanguageFile(dir.write("array.json", bytes("[1, 2]"))));
     EXPECT_EQ(LangUtil::getString("AgePlate"), "%d/%d");
+    EXPECT_EQ(diagnostics.lines(),
+              (std::vector<std::string>{
+                  "language file not found: " + dir.file("missing.json"),
+                  "language file is not a JSON object: " + dir.file("broken.json"),
+                  "language file is not a JSON object: " + dir.file("array.json")}));
 
     EXPECT_TRUE(LangUtil::openStringLanguageFile(dir.write("other.json", bytes("{\"k\": \"v\"}"))));
     EXPECT_EQ(LangUtil::getString("k"), "v");

@@ -6,6 +6,7 @@
 
 #include "eng/app/App.h"
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/input/InputEvent.h"
 #include "eng/input/Keys.h"
 #include "eng/platform/Host.h"
@@ -52,7 +53,10 @@ TEST(ZDSoundTest, ForwardsToTheEngineAudio) {
     sound->resumeBackgroundMusic();  // stopped music stays stopped
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::PauseMusic, Kind::ResumeMusic, Kind::StopMusic}));
 
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(sound->playEffect("no/such/effect.ogg", false), 0u);
+    EXPECT_EQ(diagnostics.lines(),
+              std::vector<std::string>{"eng: sound file \"no/such/effect.ogg\" not found"});
     eng::Audio::instance().clearLog();
     sound->stopEffect(0);
     sound->stopAllEffects();
@@ -69,8 +73,13 @@ TEST(WidgetUtilityTest, LoadsLayoutsAndWiresTouches) {
     eng::RefPtr<eng::Node> root(WidgetUtility::loadUI(path));
     ASSERT_TRUE(root);
     EXPECT_NE(root->getChildByName("OK"), nullptr);
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(WidgetUtility::loadAnimation(path), nullptr);
     EXPECT_EQ(WidgetUtility::loadUI(dir.file("missing.lyb")), nullptr);
+    EXPECT_EQ(
+        diagnostics.lines(),
+        (std::vector<std::string>{path + ": (file): no timeline",
+                                  dir.file("missing.lyb") + ": (file): layout file not found"}));
     EXPECT_EQ(WidgetUtility::getInstance(), WidgetUtility::getInstance());
 
     eng::RefPtr<eng::Widget> widget(eng::Widget::create());

@@ -5,6 +5,7 @@
 
 #include "FileFixture.h"
 #include "WorldFixture.h"
+#include "eng/core/Diagnostics.h"
 #include "stream/SaveDataLoader.h"
 #include "stream/SaveDataWriter.h"
 #include "stream/ScenarioLoader.h"
@@ -151,8 +152,11 @@ TEST_F(SaveFiles, ScenarioHeaderOnlyLeavesTheWorld) {
     EXPECT_EQ(header.getTitle(), "Owari");
     EXPECT_EQ(pipe->getNationDatabase()->getCount(), 0);
     EXPECT_EQ(pipe->getScenario(), nullptr);
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(pipe->load(dir.file("missing.vtx")));
     EXPECT_EQ(pipe->getScenario(), nullptr);
+    EXPECT_EQ(diagnostics.lines(),
+              std::vector<std::string>{"scenario file cannot be read: " + dir.file("missing.vtx")});
 }
 
 TEST_F(SaveFiles, SaveFixtureLoadsAndTheWriterReproducesIt) {
@@ -495,7 +499,10 @@ TEST_F(SaveFiles, DamagedSavesAreRefusedAndTheWorldIsKept) {
     for (const auto& [name, bytes] : damaged) {
         SaveData target = header;
         const std::string path = put("damaged.vtx", bytes);
+        eng::DiagnosticCapture diagnostics;
         ASSERT_FALSE(loadSave(path, &target, pipe.get())) << name;
+        EXPECT_EQ(diagnostics.count("save file damaged: " + path + ": "), 1) << name << "\n"
+                                                                             << diagnostics.text();
         SaveData slot = header;
         SaveDataLoader reader;
         if (!reader.loadHeaderOnly(path, &slot)) {
@@ -515,11 +522,19 @@ TEST_F(SaveFiles, DamagedScenarioKeepsThePreviousOne) {
     for (std::size_t cut = 1; cut < good.size(); cut += 3) {
         Bytes b;
         b.data.assign(good.data.begin(), good.data.begin() + static_cast<std::ptrdiff_t>(cut));
-        ASSERT_FALSE(pipe->load(put("cut.vtx", b))) << cut;
+        eng::DiagnosticCapture diagnostics;
+        const std::string path = put("cut.vtx", b);
+        ASSERT_FALSE(pipe->load(path)) << cut;
+        EXPECT_EQ(diagnostics.count("scenario file damaged: " + path + ": "), 1)
+            << cut << "\n"
+            << diagnostics.text();
     }
     TestSupport::WorldRows w = TestSupport::sampleWorld();
     w.roads[1].a = 0;
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(pipe->load(put("bad.vtx", TestSupport::encodeScenario({}, w))));
+    EXPECT_TRUE(diagnostics.contains("scenario file damaged: " + dir.file("bad.vtx") + ": "))
+        << diagnostics.text();
     EXPECT_EQ(pipe->getScenario(), kept);
     EXPECT_EQ(snapshot(&header, pipe.get()), before);
 }
@@ -536,6 +551,7 @@ TEST_F(SaveFiles, WriterCreatesTheFolderAndKeepsTheOldSaveOnFailure) {
     EXPECT_FALSE(std::filesystem::exists(slot + ".tmp"));
 
     // The temporary file cannot be made: the earlier save stays.
+    eng::DiagnosticCapture diagnostics;
     std::filesystem::create_directories(slot + ".tmp");
     header.setNowYear(1999);
     EXPECT_FALSE(pipe->getSaveDataWriter()->write(slot, &header, pipe.get()));
@@ -557,6 +573,10 @@ TEST_F(SaveFiles, WriterCreatesTheFolderAndKeepsTheOldSaveOnFailure) {
     dir.write("blocked", {1});
     EXPECT_FALSE(
         pipe->getSaveDataWriter()->write(dir.file("blocked/savedata1.vtx"), &header, pipe.get()));
+    EXPECT_EQ(diagnostics.count("save file cannot be created: " + slot), 1) << diagnostics.text();
+    EXPECT_EQ(
+        diagnostics.count("save file cannot be created: " + dir.file("blocked/savedata1.vtx")), 1)
+        << diagnostics.text();
 }
 
 }  // namespace

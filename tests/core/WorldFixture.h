@@ -29,6 +29,7 @@ inline void openTestLanguage() {
         "HumanStatus": ["s0", "s1", "s2", "s3", "s4", "s5"],
         "HumanPost": ["p0", "p1", "p2", "p3", "p4"],
         "DiplomacyState": ["d0", "none", "ally", "vassal2", "vassal1"],
+        "NationNameTemplate": "House %s",
         "Number": 5,
         "Mixed": ["a", 1]
     })";
@@ -36,6 +37,13 @@ inline void openTestLanguage() {
         dir.write("jp.json", std::vector<unsigned char>(text.begin(), text.end()));
     Lib::LangUtil::openStringLanguageFile(path);
 }
+
+// Opens the test language file when made. The databases read their name
+// tables as they are made, so a world lists this as a base (or a member)
+// before itself; then nothing is reported missing.
+struct TestLanguage {
+    TestLanguage() { openTestLanguage(); }
+};
 
 inline Vantora::Castle::Castle* castle(int id, int nation) {
     auto* c = new Vantora::Castle::Castle();

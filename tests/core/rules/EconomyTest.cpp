@@ -15,6 +15,7 @@ namespace {
 using Castle::CastleUtil;
 using Nation::NationUtil;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 
 struct IncomeCase {
     const char* name;
@@ -42,7 +43,7 @@ class IncomeTable : public ::testing::TestWithParam<IncomeCase> {};
 
 TEST_P(IncomeTable, CastleIncome) {
     const IncomeCase& c = GetParam();
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Player");
     world.addNation(2, 0, "Rival");
     world.setPlayer(1, c.headerDifficulty);
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Economy, IncomeTable, ::testing::ValuesIn(kIncomeCases)
 TEST(Economy, ChosenDifficultyLeavesTheEconomyAlone) {
     // The economy reads the save header's difficulty; the one chosen for the
     // game scales only the player's commands.
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Player");
     world.setPlayer(1, 2);
     world.attribute->setDifficulty(1);
@@ -71,7 +72,7 @@ TEST(Economy, ChosenDifficultyLeavesTheEconomyAlone) {
 }
 
 TEST(Economy, MineIncomeCountsEveryCastleInTheProvince) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Player");
     world.addNation(2, 0, "Rival");
     world.setPlayer(1, 4);
@@ -101,7 +102,7 @@ TEST(Economy, PlayerIncomeIsScaledCastleByCastleAndMineByMine) {
     // 10 a castle) at difficulty 1: each term becomes int(10 x 1.65) = 16,
     // so 32 for the castles and 32 for the mines; scaling the sums would
     // give 33 each.
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Player");
     world.setPlayer(1, 1);
     world.addCountry(1, 46);
@@ -116,7 +117,7 @@ TEST(Economy, PlayerIncomeIsScaledCastleByCastleAndMineByMine) {
 }
 
 TEST(Economy, AddMoneyPaysFirstThenMinesRunDown) {
-    RulesWorld world;
+    TestLanguageWorld world;
     Nation::Nation* rich = world.addNation(1, 0, "Rich", 0, 99990);
     Nation::Nation* poor = world.addNation(2, 0, "Poor", 0, 100);
     world.setPlayer(3);
@@ -167,7 +168,7 @@ class FoodTable : public ::testing::TestWithParam<FoodCase> {};
 
 TEST_P(FoodTable, Harvest) {
     const FoodCase& c = GetParam();
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Player");
     world.addNation(2, 0, "Rival");
     world.setPlayer(1, c.headerDifficulty);
@@ -211,7 +212,7 @@ class PointTable : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(PointTable, MonthlyPoints) {
     const PointCase& c = GetParam();
-    RulesWorld world;
+    TestLanguageWorld world;
     Nation::Nation* nation = world.addNation(1, 100, "Player", c.fame, 0, c.pointsBefore);
     world.setPlayer(1, c.headerDifficulty);
     world.addHuman(100, 1, 10, c.headAge)->setGovernment(static_cast<unsigned char>(c.government));
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Economy, PointTable, ::testing::ValuesIn(kPointCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Economy, NationWithoutHeadEarnsNoPointsAndOthersStillDo) {
-    RulesWorld world;
+    TestLanguageWorld world;
     Nation::Nation* headless = world.addNation(1, 555, "Headless", 0, 0, 7);
     Nation::Nation* sound = world.addNation(2, 100, "Sound", 0, 0, 0);
     world.setPlayer(3);
@@ -256,7 +257,7 @@ protected:
         return human;
     }
 
-    RulesWorld world;
+    TestLanguageWorld world;
     Nation::Nation* nation;
     Nation::Nation* other;
 };
@@ -325,7 +326,7 @@ TEST(Economy, NationRankByCastleCount) {
     const std::vector<std::pair<int, int>> cases = {{0, 1},  {6, 1},  {7, 2},  {14, 2}, {15, 3},
                                                     {39, 3}, {40, 4}, {79, 4}, {80, 5}};
     for (const auto& [castles, rank] : cases) {
-        RulesWorld world;
+        TestLanguageWorld world;
         world.addNation(1, 0, "Ranked");
         world.addCastle(1000, 2);
         for (int i = 0; i < castles; ++i)
@@ -335,7 +336,7 @@ TEST(Economy, NationRankByCastleCount) {
 }
 
 TEST(Economy, AreaOfANationIsAppended) {
-    RulesWorld world;
+    TestLanguageWorld world;
     Castle::Castle* a = world.addCastle(10, 1);
     world.addCastle(20, 2);
     Castle::Castle* b = world.addCastle(11, 1);
@@ -346,7 +347,7 @@ TEST(Economy, AreaOfANationIsAppended) {
 }
 
 TEST(Economy, NeighbourNationsInRoadOrderSkippingRoadsToNowhere) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addCastle(10, 1);
     world.addCastle(11, 1);
     world.addCastle(20, 2);
@@ -367,7 +368,7 @@ TEST(Economy, NeighbourNationsInRoadOrderSkippingRoadsToNowhere) {
 }
 
 TEST(Economy, SeaValueOfTheCastlesProvince) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addCountry(1, 0, 3);
     world.addCastle(10, 1, 1);
     world.addCastle(11, 1, 5);  // no such province
@@ -377,7 +378,7 @@ TEST(Economy, SeaValueOfTheCastlesProvince) {
 }
 
 TEST(Economy, HeadHuman) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 100, "Headed");
     world.addNation(2, 555, "Headless");
     Human::Human* head = world.addHuman(100, 1, 10);
@@ -387,7 +388,7 @@ TEST(Economy, HeadHuman) {
 }
 
 TEST(Economy, CastleMoneyIsSevenAMonthPerCastleUpToTheCap) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "Three castles", 0, 1000);
     world.addNation(2, 0, "Near the cap", 0, 99995);
     world.addNation(3, 0, "No castle", 0, 420);

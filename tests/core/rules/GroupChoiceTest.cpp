@@ -13,6 +13,7 @@ namespace {
 using Human::HumanGroup;
 using Human::HumanUtil;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 
 // Castles 10-11-12-13 of nation 1 in a line (road costs 3, 4, 2), castle 20
 // of nation 2. The target is castle 12.
@@ -40,7 +41,7 @@ protected:
         return g;
     }
 
-    RulesWorld world;
+    TestLanguageWorld world;
     Castle::Castle* target;
     int nextHuman = 1;
 };

@@ -14,9 +14,10 @@ namespace {
 using Human::HumanStatus;
 using Human::HumanUtil;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 
 TEST(Wandering, DrawsForEveryListedPersonAndMovesAlongRoads) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 0, "One");
     for (int id : {10, 11, 12, 13, 14})
         world.addCastle(id, id == 10 ? 1 : 0);
@@ -48,7 +49,7 @@ TEST(Wandering, DrawsForEveryListedPersonAndMovesAlongRoads) {
 }
 
 TEST(Wandering, PersonsAtACastleWithoutRoadsStayButStillDraw) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addCastle(10, 0);
     Human::Human* a = world.addHuman(1, 0, 10);
     Human::Human* b = world.addHuman(2, 0, 10);
@@ -60,7 +61,7 @@ TEST(Wandering, PersonsAtACastleWithoutRoadsStayButStillDraw) {
 }
 
 TEST(Recovery, OnlyTheUnhealthyDrawAndZeroKeepsTheState) {
-    RulesWorld world;
+    TestLanguageWorld world;
     const std::vector<HumanStatus> before = {HumanStatus::Inactive,   HumanStatus::Normal,
                                              HumanStatus::UnhealthyA, HumanStatus::UnhealthyB,
                                              HumanStatus::Dead,       HumanStatus::Retired,
@@ -80,7 +81,7 @@ TEST(Recovery, OnlyTheUnhealthyDrawAndZeroKeepsTheState) {
 }
 
 TEST(InventedPerson, DrawsItsValuesInOrder) {
-    RulesWorld world;
+    TestLanguageWorld world;
     Human::Human human;
     human.setFamilyName("Kept");
     human.setMasterID(5);
@@ -116,7 +117,7 @@ TEST(InventedPerson, DrawsItsValuesInOrder) {
 }
 
 TEST(Ageing, TakesNobodyAndCallsNoCallback) {
-    RulesWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 1, "One");
     Human::Human* old = world.addHuman(1, 1, 10, 90);
     old->setDeath(static_cast<short>(RulesTest::kYear - 10));

@@ -18,6 +18,7 @@ using Human::HumanUtil;
 using Place = Human::HumanUtil::NewComerPlace;
 using RulesTest::kYear;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 
 // One call of the callback, by IDs.
 struct NewComer {
@@ -27,12 +28,6 @@ struct NewComer {
     int humanID;
     bool operator==(const NewComer&) const = default;
 };
-
-// The person database reads its name arrays when the world is made.
-struct TestLanguage {
-    TestLanguage() { TestSupport::openTestLanguage(); }
-};
-class NewComerWorld : private TestLanguage, public RulesWorld {};
 
 std::vector<NewComer> comingOfAge(RulesWorld& world) {
     std::vector<NewComer> calls;
@@ -48,7 +43,7 @@ std::vector<NewComer> comingOfAge(RulesWorld& world) {
 // nation 3 has no head person and holds castle 30, castle 40 has no owner.
 // Person 100 is masterless, sixteen, at castle 11, and son of the head of
 // nation 2.
-class ComingOfAgeWorld : public NewComerWorld {
+class ComingOfAgeWorld : public TestLanguageWorld {
 public:
     ComingOfAgeWorld() {
         addNation(1, 1, "Oda");
@@ -163,7 +158,7 @@ std::vector<NewComer> invent(RulesWorld& world, int year) {
 }
 
 TEST(NewComer, FiveInventedPersonsAfterTheHighestID) {
-    NewComerWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 1, "Oda");
     world.addCastle(10, 1);
     world.addCastle(40, 0);  // without owner: no line
@@ -212,7 +207,7 @@ TEST(NewComer, FiveInventedPersonsAfterTheHighestID) {
 }
 
 TEST(NewComer, NoPersonOfTypeZeroInventsNobodyAndDrawsNothing) {
-    NewComerWorld world;
+    TestLanguageWorld world;
     world.addNation(1, 1, "Oda");
     world.addCastle(10, 1);
     world.addHuman(1, 1, 10)->setType(Human::HumanType{1});
@@ -222,7 +217,7 @@ TEST(NewComer, NoPersonOfTypeZeroInventsNobodyAndDrawsNothing) {
 }
 
 TEST(NewComer, WithoutCastlesTheInventedHaveNoCastleAndNoLine) {
-    NewComerWorld world;
+    TestLanguageWorld world;
     world.addHuman(1, 0, 0);
     EXPECT_TRUE(invent(world, kYear).empty());
     ASSERT_EQ(world.humans()->getCount(), 6);

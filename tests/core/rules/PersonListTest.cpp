@@ -14,6 +14,7 @@ namespace {
 
 using Human::HumanUtil;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 using List = std::vector<Human::Human*>;
 
 // Nation 1 holds castles 10 and 11, nation 2 castle 20, nation 3 castles 30
@@ -71,7 +72,7 @@ protected:
         world.addHuman(15, 2, 20, 15);
     }
 
-    RulesWorld world;
+    TestLanguageWorld world;
     Human::Human* head;
     Human::Human* karou;
     Human::Human* young;

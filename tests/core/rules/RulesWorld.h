@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WorldFixture.h"
 #include "eng/core/Ref.h"
 #include "lib/Utility.h"
 #include "world/Castle.h"
@@ -141,5 +142,9 @@ private:
         roads()->setResources(nodes);
     }
 };
+
+// A rules world on the test language file (a world that needs the packaged
+// language file opens that before a plain RulesWorld instead).
+class TestLanguageWorld : private TestSupport::TestLanguage, public RulesWorld {};
 
 }  // namespace Zandrel::Vantora::RulesTest

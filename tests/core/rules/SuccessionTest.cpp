@@ -2,37 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/rules/RulesWorld.h"
-#include "lib/LangUtil.h"
 #include "rules/NationUtil.h"
-#include "support/TempDir.h"
 
 namespace Zandrel::Vantora {
 namespace {
 
 using Nation::NationUtil;
 using RulesTest::RulesWorld;
+using RulesTest::TestLanguageWorld;
 
 // Nation 1 is headed by person 100 of the family "Oda"; nation 2 by person
 // 200. Every test adds the candidates it needs.
 class SuccessionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::string text = R"({"NationNameTemplate": "House %s"})";
-        const std::string path = folder().file("lang.json");
-        std::ofstream(path) << text;
-        ASSERT_TRUE(Lib::LangUtil::openStringLanguageFile(path));
-    }
-
-    static TestSupport::TempDir& folder() {
-        static TestSupport::TempDir dir;
-        return dir;
-    }
-
     SuccessionTest() {
         nation = world.addNation(1, 100, "Oda");
         world.addNation(2, 200, "Takeda");
@@ -47,7 +33,7 @@ protected:
         return human;
     }
 
-    RulesWorld world;
+    TestLanguageWorld world;
     Nation::Nation* nation;
     Human::Human* head;
 };
