@@ -9,6 +9,7 @@
 #include "eng/action/CallFunc.h"
 #include "eng/action/Composite.h"
 #include "eng/action/IntervalActions.h"
+#include "eng/core/Diagnostics.h"
 #include "engine/support/Stage.h"
 
 namespace {
@@ -241,6 +242,7 @@ TEST(ActionStop, RunningOneActionTwiceStepsItOnceAndAStoppedOneStartsAfresh) {
 
 TEST(ActionCreate, BadArgumentsGiveNullAndRunningNullIsHarmless) {
     Stage stage;
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(Sequence::create({}), nullptr);
     EXPECT_EQ(Sequence::create({Delay::create(1.f), nullptr}), nullptr);
     EXPECT_EQ(Spawn::create({nullptr}), nullptr);
@@ -250,6 +252,13 @@ TEST(ActionCreate, BadArgumentsGiveNullAndRunningNullIsHarmless) {
     stage.root()->addChild(node);
     EXPECT_EQ(node->runAction(nullptr), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(diagnostics.lines(), (std::vector<std::string>{
+                                       "eng: Sequence created with no actions",
+                                       "eng: Sequence created with a null action",
+                                       "eng: Spawn created with a null action",
+                                       "eng: RepeatForever created with a null action",
+                                       "eng: runAction called with a null action on \"\"",
+                                   }));
 }
 
 }  // namespace

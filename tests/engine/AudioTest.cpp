@@ -61,6 +61,7 @@ TEST_F(SilentAudio, KeepsMusicStateWithoutADevice) {
          true, false},
         {[](eng::Audio& a) { a.playMusic("BGM_SE/none.ogg", true); }, "", true, false, false},
     };
+    eng::DiagnosticCapture diagnostics;
     int i = 0;
     for (const Step& s : steps) {
         s.act(audio);
@@ -70,6 +71,8 @@ TEST_F(SilentAudio, KeepsMusicStateWithoutADevice) {
         EXPECT_EQ(audio.isMusicPaused(), s.paused) << "step " << i;
         ++i;
     }
+    EXPECT_EQ(diagnostics.lines(), std::vector<std::string>{"eng: sound file \"" + tmp.path() +
+                                                            "BGM_SE/none.ogg\" not found"});
 }
 
 TEST_F(SilentAudio, VolumesAreClampedAndSurviveTrackChanges) {
@@ -97,7 +100,9 @@ TEST_F(SilentAudio, LogsEveryCallWithItsFrame) {
     const int a = audio.playEffect("BGM_SE/button68.ogg");
     const int b = audio.playEffect("BGM_SE/button68.ogg", true);
     frame = 9;
+    eng::DiagnosticCapture diagnostics;
     const int missing = audio.playEffect("BGM_SE/button99.ogg");
+    EXPECT_EQ(diagnostics.count("BGM_SE/button99.ogg\" not found"), 1) << diagnostics.text();
     audio.stopEffect(a);
     audio.setMusicVolume(0.25f);
     audio.pauseMusic();

@@ -10,6 +10,7 @@
 #include "eng/app/App.h"
 #include "eng/app/AppHandler.h"
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/input/Keys.h"
 #include "eng/layout/LayoutLoader.h"
 #include "eng/layout/NodePath.h"
@@ -80,6 +81,7 @@ public:
 };
 
 TEST(Driver, TapsGoThroughTheDispatcherAndNameWhatIsInTheWay) {
+    eng::DiagnosticCapture diagnostics;  // the button's sound is not packaged here
     Driver d;
     ScreenApp game;
     ASSERT_TRUE(d.launch(game));
@@ -109,6 +111,8 @@ TEST(Driver, TapsGoThroughTheDispatcherAndNameWhatIsInTheWay) {
     EXPECT_EQ(d.lastError(), "tap ~/Go: it is disabled");
     EXPECT_FALSE(d.tap("~/Nothing"));
     EXPECT_EQ(d.lastError(), "tap ~/Nothing: no such node");
+    EXPECT_EQ(diagnostics.count("driver: "), 3) << diagnostics.text();
+    EXPECT_TRUE(diagnostics.contains("driver: tap ~/Go: receiver is ~/Modal"));
 }
 
 TEST(Driver, DragsScrollListsAndTurnPages) {
@@ -202,6 +206,7 @@ TEST(Driver, StepsTimeAndPassesHooksAndRefusesTapsDuringAFade) {
     EXPECT_EQ(d.frameIndex() - start, 9);
     int ticks = 0;
     EXPECT_TRUE(d.until([&] { return ++ticks == 4; }, 10));
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(d.until([] { return false; }, 3));
     EXPECT_EQ(d.lastError(), "until: condition not met after 3 frames");
 
@@ -223,6 +228,7 @@ TEST(Driver, StepsTimeAndPassesHooksAndRefusesTapsDuringAFade) {
     EXPECT_FALSE(d.tap(go));
     EXPECT_EQ(d.lastError(),
               "tap (not in the running scene) #1/#0/Go: a scene transition is running");
+    EXPECT_EQ(diagnostics.count("driver: "), 3) << diagnostics.text();
     d.seconds(0.7);
     EXPECT_NE(d.runningSceneName(), "Fade");
     EXPECT_TRUE(d.tap("~/Go")) << d.lastError();

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "support/TempDir.h"
 
@@ -89,9 +90,15 @@ TEST_F(FilesTest, ReadsWholeFilesAndMissingOnesAsEmpty) {
     EXPECT_EQ(bytes[1], 0u);
     EXPECT_EQ(bytes[3], 0xffu);
 
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(files.readText("no-such.txt"), "");
     EXPECT_TRUE(files.readBytes("no-such.bin").empty());
     EXPECT_TRUE(files.readBytes("Data").empty());  // a folder reads as nothing
+    EXPECT_EQ(files.readText("no-such.txt"), "");  // reported once
+    EXPECT_EQ(diagnostics.count("eng: cannot read file \""), 3) << diagnostics.text();
+    EXPECT_TRUE(
+        diagnostics.contains("eng: cannot read file \"" + tmp.path() + "first/no-such.txt\""))
+        << diagnostics.text();
 }
 
 TEST_F(FilesTest, WritablePathIsAbsoluteWithTrailingSlash) {

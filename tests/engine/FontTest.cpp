@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/render/Font.h"
 #include "eng/render/Renderer.h"
 
@@ -59,12 +60,16 @@ class MissingFont : public ::testing::Test {
 protected:
     void SetUp() override { eng::Font::instance().setFontFile("/no/such/font-file.ttf"); }
     void TearDown() override { eng::Font::instance().setFontFile(""); }
+    eng::DiagnosticCapture diagnostics;
 };
 
 TEST_F(MissingFont, TextStillHasAMeasuredSize) {
     eng::Font& font = eng::Font::instance();
     EXPECT_FALSE(font.available());
     EXPECT_EQ(font.fontFile(), "");
+    EXPECT_EQ(diagnostics.lines(),
+              std::vector<std::string>{
+                  "eng: font file \"/no/such/font-file.ttf\" not found; text is measured only"});
     struct Case {
         const char* text;
         float size;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/layout/LayoutLoader.h"
 #include "eng/layout/NodePath.h"
 #include "eng/scene/Node.h"
@@ -164,6 +165,7 @@ TEST(LayoutLoader, ViewsHoldContentItemsAndPages) {
 
 TEST(LayoutLoader, FaultsGiveNullAndNameFileAndNode) {
     auto& loader = LayoutLoader::instance();
+    eng::DiagnosticCapture diagnostics;
     struct Case {
         const char* text;
         const char* error;
@@ -179,8 +181,10 @@ TEST(LayoutLoader, FaultsGiveNullAndNameFileAndNode) {
          "Layer/Bad.lyb: root/#0: field \"font\": expected a number"},
     };
     for (const Case& c : cases) {
+        diagnostics.clear();
         EXPECT_EQ(loader.loadUIFromText(c.text, "Layer/Bad.lyb"), nullptr) << c.text;
         EXPECT_EQ(loader.lastError(), c.error);
+        EXPECT_EQ(diagnostics.lines(), std::vector<std::string>{c.error});
     }
     EXPECT_EQ(loader.loadUI("/no/such/dir/Missing.lyb"), nullptr);
     EXPECT_EQ(loader.lastError(), "/no/such/dir/Missing.lyb: (file): layout file not found");

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "eng/core/Diagnostics.h"
 #include "engine/support/Stage.h"
 
 namespace {
@@ -78,6 +79,7 @@ TEST(NodeOrder, BadAddsAreRefusedAndLeaveTheTreeIntact) {
     Node* c = named("c");
     a->addChild(b);
     b->addChild(c);
+    eng::DiagnosticCapture diagnostics;
     a->addChild(nullptr);
     c->addChild(a);  // would make a cycle
     a->addChild(a);
@@ -88,6 +90,12 @@ TEST(NodeOrder, BadAddsAreRefusedAndLeaveTheTreeIntact) {
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(c->getChildrenCount(), 0u);
     EXPECT_EQ(childNames(a), "b");
+    EXPECT_EQ(diagnostics.lines(), (std::vector<std::string>{
+                                       "eng: addChild called with a null child on \"a\"",
+                                       "eng: addChild: \"a\" cannot become its own descendant",
+                                       "eng: addChild: \"a\" cannot become its own descendant",
+                                       "eng: addChild: \"c\" already has a parent",
+                                   }));
 }
 
 TEST(NodeGeometry, DefaultsAndTransforms) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/nodes/DrawNode.h"
 #include "eng/nodes/Label.h"
 #include "eng/nodes/RenderTexture.h"
@@ -91,6 +92,7 @@ TEST_F(NodeDrawing, SpriteSizeFollowsImageAndTextureRect) {
 }
 
 TEST_F(NodeDrawing, MissingImageGivesNoSpriteAndKeepsTheOldOne) {
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(eng::Sprite::create(tmp.path() + "none.png"), nullptr);
     eng::Sprite* s = eng::Sprite::create(square);
     ASSERT_NE(s, nullptr);
@@ -100,6 +102,9 @@ TEST_F(NodeDrawing, MissingImageGivesNoSpriteAndKeepsTheOldOne) {
     ASSERT_NE(empty, nullptr);
     root->addChild(empty);  // draws nothing, and does not crash
     EXPECT_TRUE(near(frameAt(0, 0), kBlack));
+    // Reported once for the path.
+    ASSERT_EQ(diagnostics.lines().size(), 1u) << diagnostics.text();
+    EXPECT_TRUE(diagnostics.contains("eng: cannot load image \"" + tmp.path() + "none.png\""));
 }
 
 TEST_F(NodeDrawing, SpriteUsesCascadedTintAndOpacity) {
@@ -189,6 +194,7 @@ protected:
         eng::Font::instance().setFontFile("");
         eng::AutoreleasePool::instance().drain();
     }
+    eng::DiagnosticCapture diagnostics;  // the missing font file
 };
 
 TEST_F(LabelWithoutFont, ContentSizeFollowsTextAndDimensions) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
@@ -267,7 +268,11 @@ TEST_F(HeadlessRenderer, SavePngWritesAReadableImage) {
     EXPECT_TRUE(near({right[0], right[1], right[2], right[3]}, black));
     SDL_FreeSurface(rgba);
 
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(r->savePng(tmp.path() + "no/such/folder/frame.png"));
+    EXPECT_TRUE(
+        diagnostics.contains("eng: cannot write \"" + tmp.path() + "no/such/folder/frame.png\""))
+        << diagnostics.text();
 }
 
 TEST_F(HeadlessRenderer, HeadlessWindowPointsOnlyFlipY) {

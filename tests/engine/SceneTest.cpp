@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/render/Renderer.h"
 #include "eng/scene/FadeTransition.h"
 #include "eng/scene/Layer.h"
@@ -97,6 +98,7 @@ TEST_F(SceneSetup, ColorLayerFillsWithItsDisplayedColour) {
 }
 
 TEST_F(SceneSetup, BadSceneRequestsAreRefused) {
+    eng::DiagnosticCapture diagnostics;
     app().runScene(nullptr);
     app().replaceScene(nullptr, true);
     EXPECT_EQ(FadeTransition::create(0.7f, nullptr), nullptr);
@@ -104,6 +106,9 @@ TEST_F(SceneSetup, BadSceneRequestsAreRefused) {
     EXPECT_EQ(app().runningScene(), nullptr);
     TempDir dir;
     EXPECT_FALSE(app().screenshot(dir.file("none.png")) && app().renderer() == nullptr);
+    EXPECT_TRUE(diagnostics.contains("eng: runScene called with a null scene"));
+    EXPECT_TRUE(diagnostics.contains("eng: replaceScene called with a null scene"));
+    EXPECT_TRUE(diagnostics.contains("eng: fade transition without a scene to show"));
 }
 
 }  // namespace

@@ -100,9 +100,15 @@ TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsReplacedOnWrite) {
                              "{\"ConfigMap\": {\"i\": \"three\"}, \"V\": {\"f\": \"0.5x\"}}"};
     for (const char* text : damaged) {
         std::ofstream(tmp.path() + "settings.json") << text;
+        eng::DiagnosticCapture diagnostics;
         settings.load();
         EXPECT_EQ(settings.getInt("ConfigMap", 1), 1) << text;
         EXPECT_EQ(settings.getFloat("V", 0.25f), 0.25f) << text;
+        if (std::string(text) != damaged[2]) {  // the last one is only partly wrong
+            EXPECT_EQ(diagnostics.lines(),
+                      std::vector<std::string>{"eng: settings file \"" + tmp.path() +
+                                               "settings.json\" is damaged; starting empty"});
+        }
     }
     EXPECT_TRUE(settings.setInt("ConfigMap", 2));
     settings.load();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/layout/LayoutLoader.h"
 #include "eng/layout/NodePath.h"
 #include "eng/layout/Timeline.h"
@@ -23,6 +24,8 @@ const char* kAnimated = R"({"lyb":1,
     {"node":"Panel/Gone","prop":"pos","keys":[[0,[0,0]]]}]}})";
 
 struct Animated {
+    // The timeline has a track for a node that is not in the tree.
+    eng::DiagnosticCapture diagnostics;
     enginetest::Stage stage;
     Node* root = nullptr;
     Node* panel = nullptr;
@@ -65,6 +68,10 @@ TEST(Timeline, PlayOnceCallsBackOnceAtTheEnd) {
     }
     EXPECT_FALSE(a.timeline->isPlaying());
     EXPECT_EQ(a.timeline->getCurrentFrame(), 10);
+    // The track without a node is skipped, and said once.
+    EXPECT_EQ(a.diagnostics.lines(),
+              std::vector<std::string>{"eng: timeline track \"Panel/Gone\" has no node under "
+                                       "\"\" (Scene/Animated.lyb)"});
 }
 
 TEST(Timeline, PauseAtAppliesAtOnceAndPlayResumes) {
@@ -92,6 +99,7 @@ TEST(Timeline, PauseAtAppliesAtOnceAndPlayResumes) {
 }
 
 TEST(Timeline, PauseBeforeRunningAppliesWhenItStarts) {
+    eng::DiagnosticCapture diagnostics;  // the track without a node
     enginetest::Stage stage;
     auto& loader = eng::LayoutLoader::instance();
     Node* root = loader.loadUIFromText(kAnimated, "Scene/Animated.lyb");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "eng/core/Diagnostics.h"
 #include "eng/render/Renderer.h"
 #include "support/TempDir.h"
 
@@ -61,9 +62,12 @@ TEST_F(WindowedRenderer, ReadsTheFrameBackInDesignCoordinates) {
     r->endFrame();
     // Once presented the pixels are gone: reading fails instead of giving
     // whatever the window holds.
+    eng::DiagnosticCapture diagnostics;
     EXPECT_EQ(r->readFrame(), nullptr);
     TempDir tmp;
     EXPECT_FALSE(r->savePng(tmp.path() + "late.png"));
+    EXPECT_EQ(diagnostics.count("eng: the window's frame was already presented"), 2)
+        << diagnostics.text();
     r->beginFrame();
     SDL_Surface* again = r->readFrame();
     EXPECT_NE(again, nullptr);
@@ -103,6 +107,12 @@ TEST(WindowedRendererWithoutDisplay, RefusesTheInvisibleFallbackDriver) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // An empty runtime folder: no display server to find there, and the
+    // display libraries have nothing to complain about.
+    EnvGuard runtime("XDG_RUNTIME_DIR");
+    TempDir runtimeDir;
+    setenv("XDG_RUNTIME_DIR", runtimeDir.path().c_str(), 1);
+    eng::DiagnosticCapture diagnostics;
     if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started by another test";
     std::unique_ptr<eng::Renderer> r = eng::Renderer::createWindowed("test");
     if (r) {
@@ -112,6 +122,7 @@ TEST(WindowedRendererWithoutDisplay, RefusesTheInvisibleFallbackDriver) {
         EXPECT_NE(picked, "dummy");
     } else {
         EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "a failed start must not leave video running";
+        EXPECT_EQ(diagnostics.count("eng: "), 1) << diagnostics.text();
     }
 }
 

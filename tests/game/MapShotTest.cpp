@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MapShot.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "eng/platform/Files.h"
 #include "eng/render/TextureCache.h"
@@ -140,8 +141,11 @@ TEST_F(MapShotTest, UnwritableFileIsAFailureWithAMessage) {
     view.region = {0.f, 0.f, 100.f, 100.f};
     view.scale = 0.1f;
     std::string error;
+    eng::DiagnosticCapture diagnostics;
     EXPECT_FALSE(MapShot::drawMap(*pipe, view, folder.file("no/such/folder/x.png"), error));
     EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(diagnostics.contains("eng: cannot write \"" + folder.file("no/such/folder/x.png")))
+        << diagnostics.text();
 }
 
 TEST(MapShotColours, NationsGetDistinctColoursAndNoOwnerIsGrey) {
