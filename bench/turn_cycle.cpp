@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/DeveloperStart.h"
 #include "eng/app/App.h"
-#include "eng/app/AppHandler.h"
 #include "eng/core/Diagnostics.h"
 #include "eng/platform/Files.h"
 #include "eng/testing/Driver.h"
@@ -47,17 +47,6 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-class NewGameApp : public eng::AppHandler {
-public:
-    bool applicationDidFinishLaunching() override {
-        std::string error;
-        eng::Scene* scene = createNewGameScene(kPlayer, error);
-        if (!scene) return false;
-        eng::App::instance().runScene(scene);
-        return true;
-    }
-};
-
 // The running game, entered, at the player's first turn.
 class Scenario1Game {
 public:
@@ -65,7 +54,11 @@ public:
         eng::Files::instance().setSearchPaths(
             {std::string(VANTORA_BUILD_ASSETS) + "/", std::string(VANTORA_SOURCE_ASSETS) + "/"});
         eng::DiagnosticCapture quiet;  // the music is not packaged yet
-        if (!openLanguageFile() || !driver.launch(app)) return;
+        NewGame game;
+        std::string error;
+        if (!openLanguageFile() || !prepareNewGame(kPlayer, game, error)) return;
+        app.setNewGame(std::move(game));
+        if (!driver.launch(app)) return;
         driver.frames(1);
         scene = Scene::MainScene::getCurrent();
         cycle = scene ? dynamic_cast<Turn::NationTurnCycle*>(
@@ -92,7 +85,7 @@ public:
     }
 
     eng::testing::Driver driver;
-    NewGameApp app;
+    AppDelegate app;
     Scene::MainScene* scene = nullptr;
     Turn::NationTurnCycle* cycle = nullptr;
     bool ready = false;

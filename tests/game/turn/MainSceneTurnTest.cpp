@@ -44,9 +44,7 @@ protected:
             d.frames(1);
         }
         scene = Scene::MainScene::getCurrent();
-        ASSERT_NE(scene, nullptr);
-        cycle =
-            dynamic_cast<Turn::NationTurnCycle*>(scene->getChildByName(Resource::kNodeTurnCycle));
+        cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);
     }
     // A loaded game whose first order is the list order (the raw draws

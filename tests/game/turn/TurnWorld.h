@@ -24,6 +24,12 @@
 
 namespace Zandrel::Vantora::TurnTest {
 
+// The turn cycle of a game layer; null before its entry has finished.
+inline Turn::NationTurnCycle* turnCycleOf(const Scene::SceneBase* layer) {
+    return layer ? dynamic_cast<Turn::NationTurnCycle*>(layer->getChildByName("TurnCycle"))
+                 : nullptr;
+}
+
 // "P<id>" for the player's turn, "C<id>" for a computer nation's, "M" and
 // "Y" for the updates, "-" before the first turn (or without a cycle).
 inline std::string describeTurn(const Turn::NationTurnCycle* cycle) {
