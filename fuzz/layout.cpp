@@ -31,13 +31,16 @@ void drawFrame(eng::App& app) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Images named in a file come from the packaged assets.
     eng::Files::instance().setSearchPaths({std::string(VANTORA_SOURCE_ASSETS) + "/"});
-    // A small frame: the drawing code is the same at every size.
-    eng::App::instance().initHeadless(480, 270);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every input starts with a fresh application and renderer (so the
+    // renderer's text cache holds only this input's texts) on a small frame:
+    // the drawing code is the same at every size.
     eng::App& app = eng::App::instance();
+    app.shutdown();
+    app.initHeadless(480, 270);
     eng::LayoutLoader& loader = eng::LayoutLoader::instance();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string name = "Layer/Fuzz.lyb";
@@ -56,9 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             timeline->pauseAt(timeline->getEndFrame());
             drawFrame(app);
         }
-        // The next input starts from an empty scene.
-        app.runScene(eng::Scene::create());
-        app.stepFrame();
     }
     loader.clearCache();
     eng::AutoreleasePool::instance().drain();
