@@ -531,17 +531,33 @@ std::vector<float> kane(const NoteSound& note, Random& random) {
 std::vector<float> synthesizeNote(const std::string& instrument, const NoteSound& note,
                                   uint64_t seed) {
     Random random(seed);
-    if (instrument == "koto") return koto(note, random);
-    if (instrument == "shamisen") return shamisen(note, random);
-    if (instrument == "shakuhachi") return shakuhachi(note, random);
-    if (instrument == "shinobue") return shinobue(note, random);
-    if (instrument == "sho") return sho(note, random);
-    if (instrument == "horagai") return horagai(note, random);
-    if (instrument == "kane") return kane(note, random);
-    if (instrument == "odaiko") return odaiko(note, random);
-    if (instrument == "shimedaiko") return shimedaiko(note, random);
-    if (instrument == "kotsuzumi") return kotsuzumi(note, random);
-    if (instrument == "hyoshigi") return hyoshigi(note, random);
+    // Each voice with the gain that makes level 1 of every instrument sit
+    // alike in a mix: the winds sustain at full strength, the plucked and
+    // clapped sounds are mostly attack.
+    const struct {
+        const char* name;
+        std::vector<float> (*voice)(const NoteSound&, Random&);
+        float gain;
+    } kVoices[] = {
+        {"koto", koto, 1.0f},
+        {"shamisen", shamisen, 2.0f},
+        {"shakuhachi", shakuhachi, 0.5f},
+        {"shinobue", shinobue, 0.5f},
+        {"sho", sho, 1.0f},
+        {"horagai", horagai, 1.0f},
+        {"kane", kane, 1.0f},
+        {"odaiko", odaiko, 1.0f},
+        {"shimedaiko", shimedaiko, 1.0f},
+        {"kotsuzumi", kotsuzumi, 1.0f},
+        {"hyoshigi", hyoshigi, 2.0f},
+    };
+    for (const auto& v : kVoices) {
+        if (instrument != v.name) continue;
+        std::vector<float> out = v.voice(note, random);
+        for (float& sample : out)
+            sample *= v.gain;
+        return out;
+    }
     return {};
 }
 
