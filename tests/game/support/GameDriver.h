@@ -32,7 +32,7 @@ inline void openPackagedLanguage() {
 // packaged language file open.
 class GameDriver : public eng::testing::Driver {
 public:
-    GameDriver() {
+    explicit GameDriver(eng::testing::Options options = {}) : Driver(std::move(options)) {
         eng::Files::instance().setSearchPaths(
             {VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS, fixtureAssets()});
         openPackagedLanguage();
