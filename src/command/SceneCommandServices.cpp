@@ -16,7 +16,10 @@
 namespace Zandrel::Vantora::Command {
 namespace {
 
-// Ends a battle on the frame after it was asked for, without fighting it.
+// The name of a command's message box on the scene layer.
+const std::string kBoxName = "CommandMessage";
+
+// The current scene layer; null without one.
 Scene::SceneBase* layer() {
     return Scene::SceneBase::getCurrentLayer();
 }
@@ -152,7 +155,7 @@ void SceneCommandServices::showNextBox() {
             onBoxAnswered(static_cast<Answer>(state), onAnswer);
         });
         openBox = dialog;
-        box.layer->addChild(dialog);
+        box.layer->addChild(dialog, 0, kBoxName);
         return;
     }
 }

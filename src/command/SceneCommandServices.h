@@ -26,7 +26,8 @@ namespace Zandrel::Vantora::Command {
 // cancelled (a map selection as closed), so the command leaves at once and
 // changes nothing. The message boxes are real: a command's box is
 // shown only while no other command box is open, in the order asked, and
-// none after an answer has ended the game. Battles go to the main screen's
+// none after an answer has ended the game; it is the layer's child
+// "CommandMessage". Battles go to the main screen's
 // battle screen.
 class SceneCommandServices : public CommandServices {
 public:

@@ -26,6 +26,7 @@
 #include "core/rules/RulesWorld.h"
 #include "eng/core/Ref.h"
 #include "engine/support/Stage.h"
+#include "game/support/GameDriver.h"
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
 #include "world/Castle.h"
@@ -57,12 +58,7 @@ using CallKind = Command::HeadlessCommandServices::ScreenCall::Kind;
 
 constexpr int kYear = 1560;
 
-// Opens the packaged language file once per process.
-inline void openPackagedLanguage() {
-    static const bool opened =
-        Lib::LangUtil::openStringLanguageFile(std::string(VANTORA_SOURCE_ASSETS) + "/Lng/jp.json");
-    (void)opened;
-}
+using GameTest::openPackagedLanguage;
 
 // The text of a language key, or of entry i of "CommandResult", filled.
 inline std::string langText(const std::string& key) {
