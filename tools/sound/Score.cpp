@@ -327,7 +327,6 @@ void Parser::parseNotes(Part& part, const std::string& text, int lineNo) {
             for (int t = 0; t < times; ++t) {
                 for (Note note : state.lastBar) {
                     note.startBeat += state.beat;
-                    note.line = lineNo;
                     part.notes.push_back(note);
                 }
                 state.beat += barLength;
@@ -386,7 +385,6 @@ bool Parser::parsePitch(const std::string& text, int lineNo, int& semitone, int&
 bool Parser::parseToken(Part& part, PartState& state, const std::string& token, int lineNo,
                         std::vector<Note>& bar, double& barBeats) {
     Note note;
-    note.line = lineNo;
     // Articulations stand after the pitch, before or after the length.
     auto takeArticulations = [&note](std::string& text) {
         while (!text.empty() && std::string("^<>~!?").find(text.back()) != std::string::npos) {

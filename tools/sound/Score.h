@@ -29,7 +29,6 @@ struct Note {
     double velocity = 0.8;       // 0..1
     Articulation articulation;
     int pressSemitones = 0;  // '^': the interval to the next degree up
-    int line = 0;            // where it was written
 };
 
 struct Part {
