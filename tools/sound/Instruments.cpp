@@ -495,8 +495,8 @@ std::vector<float> hyoshigi(const NoteSound& note, Random& random) {
 std::vector<float> kane(const NoteSound& note, Random& random) {
     constexpr std::array<double, 5> kRatios{1.0, 2.32, 4.25, 6.63, 9.38};
     constexpr std::array<double, 5> kAmps{1.0, 0.6, 0.4, 0.25, 0.15};
-    constexpr std::array<double, 5> kDecay{1.5, 0.9, 0.55, 0.32, 0.18};
-    const double seconds = std::max(note.seconds, 4.5);
+    constexpr std::array<double, 5> kDecay{2.1, 1.25, 0.75, 0.45, 0.25};
+    const double seconds = std::max(note.seconds, 7.0);
     std::vector<float> out(static_cast<size_t>(samplesFor(seconds)), 0.0f);
     Biquad tick = Biquad::highpass(3000.0, 0.7);
     for (double hz : note.hz) {
@@ -522,7 +522,7 @@ std::vector<float> kane(const NoteSound& note, Random& random) {
     // the strike point lets the first millisecond rise rather than jump
     for (size_t n = 0; n < 44 && n < out.size(); ++n)
         out[n] *= static_cast<float>(n / 44.0);
-    fadeEnd(out, 0.3);
+    fadeEnd(out, 1.0);
     return out;
 }
 
