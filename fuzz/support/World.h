@@ -6,6 +6,7 @@
 // succession queries on it, and check that the world the rules leave is
 // still a save the game can read.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,12 @@ inline void runMonthAndQueries(V::DatabasePipe* pipe, const V::Stream::SaveData&
     HumanUtil::repairHuman(pipe->getHumanDatabase());
     NationUtil::paymentOfficialpay(pipe);
 
+    // The queries walk whole tables per call: a few calls of each cover
+    // them, and keep a run at many inputs a second.
+    constexpr int kQueried = 8;
     std::vector<int> ids;
     std::vector<V::Human::Human*> persons;
-    for (int i = 0; i < nations->getCount(); ++i) {
+    for (int i = 0; i < std::min(kQueried, nations->getCount()); ++i) {
         const int id = nations->getNation(static_cast<unsigned>(i))->getNationID();
         NationUtil::createListNeighborhoodNationID(pipe, &ids, id);
         NationUtil::getNationRank(pipe, id);
@@ -85,19 +89,20 @@ inline void runMonthAndQueries(V::DatabasePipe* pipe, const V::Stream::SaveData&
         HumanUtil::getOfficialPayTotal(pipe, id);
         HumanUtil::createListFromNationID(pipe, &persons, id, false);
     }
-    const int castleCount = castles->getCount();
-    for (int i = 0; i < castleCount; ++i) {
+    for (int i = 0; i < std::min(kQueried, castles->getCount()); ++i) {
         const V::Castle::Castle* castle = castles->getCastle(static_cast<unsigned>(i));
         ids.clear();
         roads->createNeighboringCastleIDList(&ids, castle->getCastleID());
-        // Routes from the first castle to every other one.
+        // Routes from the first castle and to the last one.
         roads->clearCache();
         roads->generateCost(castles, castles->getCastle(0)->getCastleID(), castle->getCastleID());
-        if (i < 8) {
-            HumanUtil::createHumanListByNeighborhoodCastleId(pipe->getHumanDatabase(), nations,
-                                                             roads, &persons, castle->getNationID(),
-                                                             castle->getCastleID());
-        }
+        roads->clearCache();
+        roads->generateCost(
+            castles, castle->getCastleID(),
+            castles->getCastle(static_cast<unsigned>(castles->getCount() - 1))->getCastleID());
+        HumanUtil::createHumanListByNeighborhoodCastleId(pipe->getHumanDatabase(), nations, roads,
+                                                         &persons, castle->getNationID(),
+                                                         castle->getCastleID());
     }
     roads->clearCache();
     // Every head steps down in turn.
