@@ -456,6 +456,17 @@ TEST_F(SoundAssets, SoundsDecodeAndFitTheirRows) {
         } else {
             EXPECT_EQ(d.loopLength, -1) << row.path << ": a piece played once has no loop";
         }
+        if (row.play == Play::Once) {
+            // Music played once rings out to silence (-60 dBFS over its last
+            // 10 ms), so that nothing is cut off when it stops.
+            const size_t tail = kRate / 100;
+            double power = 0.0;
+            for (size_t i = d.left.size() - tail; i < d.left.size(); ++i) {
+                power += 0.5 * (static_cast<double>(d.left[i]) * d.left[i] +
+                                static_cast<double>(d.right[i]) * d.right[i]);
+            }
+            EXPECT_LT(std::sqrt(power / tail), 1e-3) << row.path << ": it does not end in silence";
+        }
         if (row.play == Play::Effect) {
             // Effects play on touch-down: audible within the first 5 ms.
             const size_t within = kRate * 5 / 1000;
