@@ -27,6 +27,7 @@
 #include "eng/core/Ref.h"
 #include "engine/support/Stage.h"
 #include "game/support/GameDriver.h"
+#include "game/support/SmallWorld.h"
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
 #include "world/Castle.h"
@@ -71,9 +72,11 @@ std::string resultText(std::size_t index, const Args&... args) {
     return index < texts.size() ? Util::Utility::format(texts[index], args...) : std::string();
 }
 
-class CommandWorld {
+class CommandWorld : private GameTest::PackagedLanguage {
 public:
-    enum class Contents { Empty, Small };
+    // Empty: no records. Small: the world above. Scenario1: the packaged
+    // scenario 1 as the build compiles it, with no player.
+    enum class Contents { Empty, Small, Scenario1 };
 
     explicit CommandWorld(Contents contents = Contents::Small) {
         eng::AutoreleasePool::instance().drain();
@@ -88,6 +91,10 @@ public:
         scope = std::make_unique<Command::CommandServices::Scope>(services.get());
         stage = std::make_unique<enginetest::Stage>();
         if (contents == Contents::Small) buildSmall();
+        if (contents == Contents::Scenario1) {
+            loadedScenario = pipe->load(std::string(VANTORA_BUILD_ASSETS) + "/Data/scenario1.vtx");
+            attribute->setSelectNation(0);
+        }
         resetDraws();
     }
     ~CommandWorld() {
@@ -262,6 +269,7 @@ public:
     eng::RefPtr<DatabasePipe> pipe;
     eng::RefPtr<PlayerAttribute> attribute;
     std::unique_ptr<Services> services;
+    bool loadedScenario = false;
 
 private:
     void buildSmall() {
