@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -38,6 +39,23 @@ public:
         openPackagedLanguage();
     }
 };
+
+// Options with the font pinned that the game's pictures are checked with,
+// when the machine has it.
+inline eng::testing::Options pinnedFontOptions() {
+    constexpr const char* kFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    eng::testing::Options options;
+    if (eng::Files::instance().exists(kFont)) options.fontPath = kFont;
+    return options;
+}
+
+// Writes the current frame as NAME.png into the folder VANTORA_SHOTS names,
+// when it is set; true otherwise.
+inline bool writeShotIfAsked(eng::testing::Driver& driver, const std::string& name) {
+    const char* folder = std::getenv("VANTORA_SHOTS");
+    if (!folder || !*folder) return true;
+    return driver.screenshot(std::string(folder) + "/" + name + ".png");
+}
 
 // A handler that runs the scene a test builds as the first scene.
 class SceneApp : public eng::AppHandler {
