@@ -4,7 +4,8 @@
 // (60 rows of a panel and six texts in a list view a few hundred units
 // high). Each iteration is one full draw: begin, visit, end (which flushes
 // the software renderer). A third program steps frames without drawing:
-// actions, updates and timers over a few hundred running nodes.
+// actions, updates and timers over a few hundred running nodes. The last
+// draws the main screen of scenario 1 as the player sees it.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeveloperStart.h"
 #include "eng/action/Composite.h"
 #include "eng/action/IntervalActions.h"
 #include "eng/app/App.h"
@@ -231,5 +233,40 @@ void BM_FrameStep(benchmark::State& state) {
     app.shutdown();
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+// The main screen at the player's first turn of scenario 1 (nation 58): the
+// map, the status bar, the caption, the control panel. One iteration is one
+// headless draw of the running scene.
+void BM_MainScreenFrame(benchmark::State& state) {
+    eng::Files::instance().setSearchPaths(
+        {std::string(VANTORA_BUILD_ASSETS) + "/", std::string(VANTORA_SOURCE_ASSETS) + "/"});
+    eng::App& app = eng::App::instance();
+    app.initHeadless();
+    std::string error;
+    eng::Scene* scene = nullptr;
+    if (Zandrel::Vantora::openLanguageFile())
+        scene = Zandrel::Vantora::createNewGameScene(58, error);
+    if (!scene || !app.renderer()) {
+        state.SkipWithError(scene ? "no renderer" : error.c_str());
+        app.shutdown();
+        return;
+    }
+    app.runScene(scene);
+    // The entry, the turn cycle's start and the first textures.
+    for (int i = 0; i < 3; ++i)
+        app.stepFrame();
+    eng::Renderer& renderer = *app.renderer();
+    auto draw = [&] {
+        renderer.beginFrame();
+        app.runningScene()->visit(renderer, eng::Affine::identity());
+        renderer.endFrame();
+    };
+    draw();
+    for (auto _ : state)
+        draw();
+    app.shutdown();
+    eng::TextureCache::instance().clear();
+}
+BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

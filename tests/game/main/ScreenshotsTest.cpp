@@ -16,6 +16,7 @@
 #include "lib/LangUtil.h"
 #include "turn/NationTurnCycle.h"
 #include "ui/dialog/EventDialog.h"
+#include "ui/dialog/LogDialog.h"
 #include "ui/framework/DialogQueue.h"
 #include "ui/scene/MainScene.h"
 #include "world/Human.h"
@@ -110,6 +111,29 @@ TEST_F(MainScreenMoments, AFailedAutomaticSaveShowsARedLine) {
     EXPECT_EQ(d.text("~/MessageBar/Panel/Text"),
               Zandrel::Lib::LangUtil::getString("AutoSaveFailed"));
     shot("auto-save-failed");
+}
+
+TEST_F(MainScreenMoments, TheJanuaryYearLogWithWhiteAndGreenLines) {
+    std::string error;
+    while (scene->getPlayerAttribute()->getMonth() != 12)
+        ASSERT_TRUE(Shot::playOneMonth(d, error)) << error;
+    ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd")) << d.lastError();
+    ASSERT_TRUE(d.until(
+        [&] { return dynamic_cast<LogDialog*>(scene->getDialogQueue()->front()) != nullptr; },
+        Shot::kMonthFrameLimit));
+    const std::string list = "~/LogDialog/Panel/Dialog/ListView";
+    bool white = false, green = false;
+    for (int i = 0; i < d.itemCount(list); ++i) {
+        const eng::Color4B colour = d.textColor(list + "/#" + std::to_string(i) + "/#0/Panel/Text");
+        white = white || colour == eng::Color4B{255, 255, 255, 255};
+        green = green || colour == eng::Color4B{0, 255, 0, 255};
+    }
+    EXPECT_TRUE(white);
+    EXPECT_TRUE(green);
+    shot("year-log");
+    ASSERT_TRUE(d.tap("~/LogDialog/Panel/Dialog/ButtonOK")) << d.lastError();
+    ASSERT_TRUE(Shot::runToPlayerTurn(d, Shot::kMonthFrameLimit, error)) << error;
+    EXPECT_EQ(scene->getPlayerAttribute()->getMonth(), 1);
 }
 
 }  // namespace
