@@ -26,6 +26,8 @@
 #include "ui/dialog/LogDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/scene/MainScene.h"
+#include "world/Achievement.h"
+#include "world/SaveData.h"
 
 namespace Zandrel::Vantora::BattleTest {
 namespace {
@@ -277,6 +279,23 @@ TEST_F(BattleDriverTest, ThePlayerAttacksStepByStep) {
         EXPECT_EQ(h->getCastleID(), SmallWorld::kBranchCastle);
         EXPECT_EQ(h->getToCastleID(), 0);
     }
+}
+
+TEST_F(BattleDriverTest, ThePlayersBattlesAwardTheRoutAndLevelAchievements) {
+    invade();
+    d.frames(1);
+    world.attribute->getSaveDataHeader()->setQuestRoutCount(9);
+    cell(9)->setInfo(defenders[1]);
+    cell(9)->dieUnit();
+    EXPECT_EQ(world.attribute->getSaveDataHeader()->getQuestRoutCount(), 10);
+    EXPECT_TRUE(Achievement::isFlag(21));
+    EXPECT_FALSE(Achievement::isFlag(20));
+    attackers[0]->setEquipmentExp(99);
+    cell(8)->setInfo(attackers[0]);
+    world.castles()->getCastleByID(SmallWorld::kRivalCastle)->setDurability(0);
+    dialog->executeEndBattleProcess();
+    EXPECT_EQ(dialog->getAttackerTurn()->getResult(), Battle::Turn::RESULT_WON);
+    EXPECT_TRUE(Achievement::isFlag(20)) << "a level gained on the player's winning side";
 }
 
 TEST_F(BattleDriverTest, TheBattleScreenIsModal) {
