@@ -68,6 +68,7 @@ Command::CommandError Move::getCommandError() {
     if (count + Human::HumanUtil::getCountByCastleID(getPipe(), targetCastleID) > kCastleFull)
         return CommandError::MaxHuman;
     const int cost = roadCost();
+    validatedCost = cost;
     if (cost == 0) return CommandError::CannotMove;
     if (!isPoint(count * cost)) return CommandError::NotEnoughPoint;
     bool anyIdle = false;
@@ -117,7 +118,8 @@ void Move::phaseExecute() {
         officer->setWork(true);
     }
     const int count = static_cast<int>(selectedContainer.size());
-    plusPoint(-count * roadCost());
+    // The road cost the validation just found: nothing has moved since.
+    plusPoint(-count * validatedCost);
     const std::string castleName =
         getCastleDatabase()->getCastleByID(targetCastleID)->getCastleName();
     const std::string name = selectedContainer.back()->getName();

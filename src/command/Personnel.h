@@ -28,6 +28,7 @@ protected:
     int roadCost();
 
     int targetCastleID = 0;
+    int validatedCost = 0;  // the road cost of the last validation
 };
 
 // Tries to recruit a masterless person staying at the castle.

@@ -1,5 +1,7 @@
 #include "world/CastlePathwayDatabase.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 
 #include "world/CastleDatabase.h"
@@ -69,10 +71,18 @@ int CastlePathwayDatabase::generateCost(Castle::CastleDatabase* castles, int sta
     // Any non-null predecessor marks the start as reached; nothing reads it.
     startNode->setSrc(startNode);
 
+    // The owner of each castle ID, the first castle of an ID answering as
+    // in getCastleByID; one pass over the castles instead of one per node.
+    std::unordered_map<int, int> owners;
+    owners.reserve(static_cast<std::size_t>(castles->getCount()));
+    for (int i = 0; i < castles->getCount(); ++i) {
+        const Castle::Castle* c = castles->getCastle(static_cast<unsigned int>(i));
+        owners.emplace(c->getCastleID(), c->getNationID());
+    }
     for (CastlePathwayNode* n : nodes.items()) {
-        const Castle::Castle* c = castles->getCastleByID(n->getCastleID());
+        const auto owner = owners.find(n->getCastleID());
         // A node without a castle belongs to no nation the search can have.
-        n->setNationID(c ? c->getNationID() : -1);
+        n->setNationID(owner != owners.end() ? owner->second : -1);
     }
     if (cache.empty()) {
         for (CastlePathwayNode* n : nodes.items()) {

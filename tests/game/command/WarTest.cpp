@@ -291,3 +291,28 @@ TEST(Invasion, AnOwnerlessCastleHasNoRelationAndNoDefenders) {
 
 }  // namespace
 }  // namespace Zandrel::Vantora::CommandTest
+
+namespace Zandrel::Vantora::CommandTest {
+namespace {
+
+// The battle's end callback alone keeps an unseen invasion alive: nobody else
+// holds it once the frame's pool has let go.
+TEST(Invasion, TheBattleCallbackKeepsItsCommandAlive) {
+    CommandWorld w;
+    w.setPlayer(0);
+    w.person(201)->setToCastleID(30);
+    int ended = 0;
+    Command::Shinkou* command = Command::Shinkou::create(2, 0, Role::Computer);
+    command->setTargetCastleID(30);
+    command->setBattleEndCallback([&ended]() { ++ended; });
+    command->executeCommand();
+    eng::AutoreleasePool::instance().drain();
+    ASSERT_EQ(w.services->pendingBattles().size(), 1u);
+    const long live = eng::Ref::liveCount();
+    w.services->endBattle();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(eng::Ref::liveCount(), live - 1);  // released once the callback is gone
+}
+
+}  // namespace
+}  // namespace Zandrel::Vantora::CommandTest
