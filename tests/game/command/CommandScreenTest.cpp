@@ -96,6 +96,7 @@ TEST_F(CommandScreen, AFullCastleRefusesARecruitInRedBeforeAnyPicker) {
     auto* command = Vantora::Command::Touyou::create(SmallWorld::kPlayer, SmallWorld::kHomeCastle,
                                                      Role::Player);
     ASSERT_NE(command, nullptr);
+    eng::RefPtr<Vantora::Command::Touyou> held(command);  // looked at once it has left
     scene->addChild(command);
     command->executeCommand();
     d.frames(2);
@@ -113,6 +114,7 @@ TEST_F(CommandScreen, APickerThatCannotBeShownEndsTheCommand) {
     auto* command = Vantora::Command::Shirofushin::create(SmallWorld::kPlayer,
                                                           SmallWorld::kHomeCastle, Role::Player);
     ASSERT_NE(command, nullptr);
+    eng::RefPtr<Vantora::Command::Shirofushin> held(command);  // looked at once it has left
     scene->addChild(command);
     command->executeCommand();
     d.frames(2);
