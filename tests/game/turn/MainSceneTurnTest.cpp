@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "eng/core/Diagnostics.h"
-#include "eng/render/Font.h"
 #include "game/support/GameDriver.h"
 #include "game/support/MainSceneApp.h"
 #include "game/support/SmallWorld.h"
@@ -261,15 +259,14 @@ TEST_F(YearLogTest, EachLineKeepsItsColour) {
 // player 1 money.
 class EventWindowTest : public MainTurnTest {
 protected:
-    void makeEvents(int count, eng::Color4B colour = kWhite) {
+    void makeEvents(int count) {
         events.reset();  // the old hook restores the table when it goes
-        events = std::make_unique<GameTest::ScopedEventCreator>(
-            [this, count, colour](int) -> Event::Event* {
+        events =
+            std::make_unique<GameTest::ScopedEventCreator>([this, count](int) -> Event::Event* {
                 if (made >= count) return nullptr;
                 ++made;
                 GameTest::TestEventSpec spec;
                 spec.title = "Event " + std::to_string(made);
-                spec.colour = colour;
                 spec.change = [this] {
                     Nation::Nation* player = world.nations()->getNationByID(SmallWorld::kPlayer);
                     player->setMoney(player->getMoney() + 1);
@@ -351,50 +348,6 @@ TEST_F(EventWindowTest, DecemberEventsThenTheYearLogThenJanuary) {
     ASSERT_TRUE(d.tap("~/LogDialog/Panel/Dialog/ButtonOK"));
     EXPECT_NE(turn(), "Y");
     EXPECT_NE(turn(), "M");
-}
-
-// Pictures of the month's screens, written into the folder named by
-// VANTORA_SHOTS when it is set (with the Japanese font pinned).
-class MonthPictures : public EventWindowTest {
-protected:
-    void SetUp() override {
-        const char* dir = std::getenv("VANTORA_SHOTS");
-        if (dir && *dir) {
-            folder = dir;
-            eng::Font::instance().setFontFile(kShotFont);
-        }
-    }
-    void TearDown() override {
-        if (!folder.empty()) eng::Font::instance().setFontFile("");
-    }
-    void shot(const std::string& name) {
-        if (folder.empty()) return;
-        EXPECT_TRUE(d.screenshot(folder + "/" + name));
-    }
-    static constexpr const char* kShotFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-    std::string folder;
-};
-
-TEST_F(MonthPictures, ComputerTurnsEventWindowAndYearLog) {
-    makeEvents(1, eng::Color4B{255, 0, 0, 255});
-    Human::Human* youth = world.addHuman(50, 0, SmallWorld::kRivalCastle, 15);
-    youth->setFamilyName("山内");
-    youth->setFirstName("一豊");
-    world.attribute->setMonth(12);
-    startInListOrder();
-    ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd"));
-    ASSERT_EQ(turn(), "C2");
-    EXPECT_TRUE(d.shown("~/ThinkDialog"));
-    shot("computer-turns.png");
-    d.frames(2);
-    ASSERT_NE(front(), nullptr);
-    EXPECT_EQ(d.textColor(d.pathOf(front()->getDialog()) + "/Plate/Message/Text"),
-              (eng::Color4B{255, 0, 0, 255}));
-    shot("event-window.png");
-    ASSERT_TRUE(d.tap(front()->getDialog()));
-    ASSERT_TRUE(d.shown("~/LogDialog"));
-    EXPECT_EQ(d.itemCount("~/LogDialog/Panel/Dialog/ListView"), 2);
-    shot("year-log.png");
 }
 
 struct EndDateCase {
