@@ -12,6 +12,7 @@
 #include "battle/Turn.h"
 #include "battle/Unit.h"
 #include "battle/UnitAttribute.h"
+#include "battle/UnitEffect.h"
 #include "eng/ui/Button.h"
 #include "game/battle/BattleFixture.h"
 #include "lib/Utility.h"
@@ -343,6 +344,36 @@ TEST_F(BattleActionTest, ComputerPacing) {
     EXPECT_EQ(actions[0], 2 + 64);
     EXPECT_EQ(actions[1], actions[0] + 2 + 65);
     EXPECT_EQ(actions[2], actions[1] + 65 + 1 + 65);
+}
+
+TEST_F(BattleActionTest, TheStrategistCountsOnlyWhileHeStandsOnTheField) {
+    Human::Human* gunshi = officer(560, kAttacker, kHome, 500, 300);
+    gunshi->setPost(Human::HumanPost::Gunshi);
+    Human::Human* karou = officer(561, kAttacker, kHome, 500, 300);
+    karou->setPost(Human::HumanPost::Karou);
+    setUpField(false, {gunshi, karou}, {});
+    Turn* side = dialog->getAttackerTurn();
+    EXPECT_FALSE(side->isJoinGunshi()) << "listed, but not on the field";
+    place(6, karou);
+    EXPECT_FALSE(side->isJoinGunshi()) << "a chief retainer is no strategist";
+    place(8, gunshi);
+    EXPECT_TRUE(side->isJoinGunshi());
+    EXPECT_FALSE(dialog->getDefenderTurn()->isJoinGunshi()) << "the other side's test";
+    cell(8)->dieUnit();
+    EXPECT_FALSE(side->isJoinGunshi()) << "routed from the field";
+}
+
+TEST_F(BattleActionTest, AnUnseenBattleMakesNoPopUps) {
+    Human::Human* a = officer(570, kAttacker, kHome, 3000, 900);
+    officer(571, kDefender, kTarget, 2000, 300);
+    officer(572, kDefender, kTarget, 1500, 300);
+    start(kAttacker, {a}, kTarget, true);
+    frames(1);
+    ASSERT_EQ(endCalls, 1);
+    for (eng::Node* child : layer->getChildren()) {
+        EXPECT_EQ(dynamic_cast<Effect::UnitEffect*>(child), nullptr);
+    }
+    EXPECT_LT(a->getFightingSpirit(), 900) << "the battle was fought";
 }
 
 }  // namespace

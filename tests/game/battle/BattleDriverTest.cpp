@@ -15,6 +15,7 @@
 #include "battle/Turn.h"
 #include "battle/UnitAttribute.h"
 #include "battle/UnitEffect.h"
+#include "command/Gungi.h"
 #include "eng/audio/Audio.h"
 #include "game/battle/BattleFixture.h"
 #include "game/support/GameDriver.h"
@@ -296,6 +297,28 @@ TEST_F(BattleDriverTest, ThePlayersBattlesAwardTheRoutAndLevelAchievements) {
     dialog->executeEndBattleProcess();
     EXPECT_EQ(dialog->getAttackerTurn()->getResult(), Battle::Turn::RESULT_WON);
     EXPECT_TRUE(Achievement::isFlag(20)) << "a level gained on the player's winning side";
+}
+
+TEST_F(BattleDriverTest, TheInvasionCommandFightsAComputersBattleUnseen) {
+    Human::Human* head = world.humans()->getHumanByID(SmallWorld::kNeighbourHead);
+    setUp(head, 3000, 900, 2);
+    head->setToCastleID(SmallWorld::kFreeCastle);
+    eng::RefPtr<Command::Shinkou> invasion(Command::Shinkou::create(
+        SmallWorld::kNeighbour, SmallWorld::kNeighbourCastle, Command::Command::Role::Computer));
+    ASSERT_TRUE(invasion);
+    invasion->setTargetCastleID(SmallWorld::kFreeCastle);
+    int ended = 0;
+    invasion->setBattleEndCallback([&ended]() { ++ended; });
+    scene->addChild(invasion.get());
+    invasion->executeCommand();
+    EXPECT_EQ(ended, 0) << "fought in the next update";
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_FALSE(d.shown("~/BattleDialog"));
+    d.frames(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(dialog->isRunning());
+    EXPECT_EQ(head->getToCastleID(), 0);
+    EXPECT_EQ(invasion->getParent(), nullptr) << "the unseen battle's command leaves";
 }
 
 TEST_F(BattleDriverTest, TheBattleScreenIsModal) {
