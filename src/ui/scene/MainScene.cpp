@@ -26,6 +26,7 @@
 #include "ui/main/AgePlate.h"
 #include "ui/main/CastleMiniInfo.h"
 #include "ui/main/InfoBar.h"
+#include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
 #include "ui/main/NationInfo.h"
 #include "ui/main/ThinkDialog.h"
@@ -51,6 +52,8 @@ constexpr float kDebugTextX = 10.f;
 const eng::Color4B kRed{255, 0, 0, 255};
 // Stored setting: the tutorial has been played to its end.
 const std::string kSettingEndTutorial = "EndTutorial";
+// Stored setting: the map's zoom choice (0 far, 1 normal, 2 near).
+const std::string kSettingConfigMap = "ConfigMap";
 
 }  // namespace
 
@@ -92,6 +95,12 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
     infoBar->setPoint(nation->getPoint());
     infoBar->setFame(nation->getFame());
     addChild(infoBar);
+
+    japanMap = JapanMap::create(this);
+    if (!japanMap) return false;
+    japanMap->createSelectableButtons();
+    setJapanMapTouchCallback();
+    addChild(japanMap);
 
     messageBar = MessageBar::create(this);
     if (!messageBar) return false;
@@ -253,6 +262,32 @@ void MainScene::onMapCastleTouched(Castle::Castle* castle) {
     }
 }
 
+void MainScene::setJapanMapTouchCallback() {
+    if (!japanMap) return;
+    japanMap->setFirstTouchCastle(
+        [this](Castle::Castle* castle, JapanMap::Mode) { onMapCastleTouched(castle); });
+    // The castle's details open on the second touch once the detail window
+    // is in the game.
+    japanMap->setSecondTouchCastle([](Castle::Castle*, JapanMap::Mode) {});
+}
+
+void MainScene::applyStoredMapZoom() {
+    if (!japanMap) return;
+    switch (eng::Settings::instance().getInt(kSettingConfigMap, 1)) {
+        case 0:
+            japanMap->setZoomRate(0.8f);
+            break;
+        case 1:
+            japanMap->setZoomRate(1.0f);
+            break;
+        case 2:
+            japanMap->setZoomRate(1.2f);
+            break;
+        default:
+            break;
+    }
+}
+
 void MainScene::onTurnEndButton() {
     if (!pipe || !playerAttribute) return;
     // Outside the player's turn the button only sounds: an automatic save
@@ -293,6 +328,7 @@ void MainScene::finishPlayerTurn() {
 void MainScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
     if (getChildByName(Resource::kNodeTurnCycle)) return;
+    applyStoredMapZoom();
     Turn::NationTurnCycle* cycle = Turn::NationTurnCycle::create(this);
     if (!cycle) return;
     addChild(cycle);

@@ -92,6 +92,11 @@ public:
     // A castle touched on the map: the castle panel, the selected castle and
     // the command menu for the player's own castle, and the caption.
     void onMapCastleTouched(Castle::Castle* castle);
+    // The map's first touch runs onMapCastleTouched.
+    void setJapanMapTouchCallback();
+    // The zoom of the stored "ConfigMap" choice: 0 -> 0.8, 1 -> 1.0,
+    // 2 -> 1.2; any other value leaves the zoom as it is.
+    void applyStoredMapZoom();
     // The end-turn button: asks "TurnEndConfirm" when an officer of the
     // player has a target castle, else ends the turn at once.
     void onTurnEndButton();

@@ -59,7 +59,7 @@ TEST_F(MainScreen, TheSceneHoldsCameraLayerAndLayoutInOrder) {
     EXPECT_EQ(scene->getPlayerAttribute(), world.attribute.get());
     EXPECT_EQ(world.pipe->getParent(), scene);
     EXPECT_FALSE(scene->isLoadedGame());
-    EXPECT_EQ(scene->getJapanMap(), nullptr);
+    EXPECT_NE(scene->getJapanMap(), nullptr);
     EXPECT_NE(scene->getBattleDialog(), nullptr);
 }
 

@@ -1,0 +1,348 @@
+#include "ui/main/JapanMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/core/Diagnostics.h"
+#include "eng/nodes/DrawNode.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/ScrollView.h"
+#include "lib/ResourceConstants.h"
+#include "rules/HumanUtil.h"
+#include "ui/framework/NodeLookup.h"
+#include "ui/framework/SceneBase.h"
+#include "ui/main/CastleIcon.h"
+#include "ui/main/CastleSelectedArrow.h"
+#include "ui/main/Effect.h"
+#include "ui/main/NationInfo.h"
+#include "world/Castle.h"
+#include "world/CastleDatabase.h"
+#include "world/CastlePathway.h"
+#include "world/CastlePathwayDatabase.h"
+#include "world/DatabasePipe.h"
+#include "world/DiplomacyDatabase.h"
+#include "world/HumanDatabase.h"
+#include "world/Nation.h"
+#include "world/NationDatabase.h"
+#include "world/PlayerAttribute.h"
+
+namespace Zandrel::Vantora {
+
+namespace {
+
+constexpr const char* kWhat = "strategic map";
+constexpr int kIconZ = 1000;
+constexpr int kRoadZ = 8;
+constexpr int kEffectZ = 100000;
+constexpr float kRoadRadius = 5.f;
+const eng::Color4B kRoadColour{66, 66, 66, 136};
+const eng::Color3B kSelectableColour{255, 255, 0};
+const eng::Color3B kChosenColour{255, 0, 0};
+// Where the map's entry scroll ends, and how long scrolls take.
+const eng::Vec2 kEntryPercent{55.f, 70.f};
+constexpr float kEntrySeconds = 1.0f;
+constexpr float kScrollSeconds = 0.8f;
+
+bool contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// One axis of toPosition: the share of the scroll range that puts the point
+// in the middle of the view, within the map's edges.
+float centredShare(float point, float unzoomed, float zoom, float view) {
+    const float range = unzoomed * zoom - view;
+    if (range <= 0.f) return 0.f;
+    return std::clamp((point * zoom - view / 2.f) / range, 0.f, 1.f);
+}
+
+}  // namespace
+
+JapanMap* JapanMap::create(Scene::SceneBase* scene) {
+    return eng::createAutoreleased<JapanMap>(scene);
+}
+
+bool JapanMap::init(Scene::SceneBase* sceneLayer) {
+    if (!ObjectBase::init()) return false;
+    scene = sceneLayer;
+    mapNode = scene ? requireLayoutNode<eng::Node>(scene->getScene(), "JapanMap", kWhat) : nullptr;
+    layout = mapNode;
+    selectCastleID = 0;
+    selectEndCallback = nullptr;
+    firstTouchCallback = nullptr;
+    secondTouchCallback = nullptr;
+    return true;
+}
+
+void JapanMap::onEnter() {
+    ObjectBase::onEnter();
+    if (!built) build();
+}
+
+eng::Node* JapanMap::sceneNode(const char* path) const {
+    return scene ? requireLayoutNode<eng::Node>(scene->getScene(), path, kWhat) : nullptr;
+}
+
+void JapanMap::build() {
+    built = true;
+    if (!mapNode || !scene || !scene->getPipe()) return;
+    scrollView = requireLayoutNode<eng::ScrollView>(mapNode, "ScrollView", kWhat);
+    if (!scrollView) return;
+    castleMap = scrollView->getChildByName("CastleMap");
+    if (!castleMap) {
+        eng::report("%s: JapanMap/ScrollView/CastleMap is missing", kWhat);
+        return;
+    }
+    scrollView->setScrollBarEnabled(false);
+    scrollView->scrollToPercentBothDirection(kEntryPercent, kEntrySeconds, true);
+    unzoomedSize = scrollView->getInnerContainerSize();
+    mapHeight = std::trunc(unzoomedSize.height);
+
+    castleSelectedArrow = Common::CastleSelectedArrow::create(scene);
+
+    DatabasePipe* pipe = scene->getPipe();
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    for (int i = 0; i < castles->getCount(); ++i) {
+        Castle::Castle* castle = castles->getCastle(static_cast<unsigned>(i));
+        CastleIcon* icon = CastleIcon::create(CASTLE_ICON_SELF);
+        if (!castle || !icon) continue;
+        icon->setCastle(castle);
+        icon->setPosition(iconCentre(*castle));
+        icon->setVisiblePlusIcon(false);
+        icon->setTouchCallback([this, castle] { onTouchCastleIcon(castle, mode); });
+        castleMap->addChild(icon, kIconZ);
+        castleIconList.emplace_back(icon);
+    }
+
+    // The roads lie under the icons; a road to a castle that is not in the
+    // list is left out.
+    if (eng::DrawNode* roads = eng::DrawNode::create()) {
+        CastlePathway::CastlePathwayDatabase* ways = pipe->getCastlePathwayDatabase();
+        for (int i = 0; i < ways->getCount(); ++i) {
+            CastlePathway::CastlePathway* road = ways->getCastlePathway(i);
+            if (!road) continue;
+            Castle::Castle* from = castles->getCastleByID(road->getCastleID());
+            Castle::Castle* to = castles->getCastleByID(road->getCastleID2());
+            if (!from || !to) continue;
+            roads->drawSegment(iconCentre(*from), iconCentre(*to), kRoadRadius, kRoadColour);
+        }
+        roads->setName("Roads");
+        castleMap->addChild(roads, kRoadZ);
+    }
+    if (castleSelectedArrow) castleMap->addChild(castleSelectedArrow, kIconZ);
+
+    updateRelationMap();
+    updateRouninnMap();
+    setZoomRate(1.0f);
+}
+
+eng::Vec2 JapanMap::iconCentre(const Castle::Castle& castle) const {
+    return {static_cast<float>(castle.getPosx()) + CastleIcon::kWidth / 2,
+            mapHeight - static_cast<float>(castle.getPosy()) - CastleIcon::kHeight / 2};
+}
+
+CastleIcon* JapanMap::getIcon(int castleID) const {
+    for (const auto& icon : castleIconList) {
+        if (icon->getCastle() && icon->getCastle()->getCastleID() == castleID) return icon.get();
+    }
+    return nullptr;
+}
+
+int JapanMap::getRouninnCount(int castleID) const {
+    auto it = rouninnCountMap.find(castleID);
+    return it == rouninnCountMap.end() ? 0 : it->second;
+}
+
+void JapanMap::updateRelationMap() {
+    if (!scene || !scene->getPipe() || !scene->getPlayerAttribute()) return;
+    DatabasePipe* pipe = scene->getPipe();
+    const int player = scene->getPlayerAttribute()->getSelectNation();
+    for (const auto& icon : castleIconList) {
+        Castle::Castle* castle = icon->getCastle();
+        if (!castle) continue;
+        int tie = pipe->getDiplomacyDatabase()->isRelation(player, castle->getNationID());
+        // A vassal tie while the player's nation has an overlord looks like
+        // any vassal tie.
+        if (tie == 5) tie = CASTLE_ICON_VASSAL;
+        icon->setCastleType(static_cast<CastleIconType>(tie));
+        icon->setNumber(Human::HumanUtil::getCountByCastleID(pipe, castle->getCastleID()));
+    }
+}
+
+void JapanMap::updateRouninnMap() {
+    if (!scene || !scene->getPipe()) return;
+    Human::HumanDatabase* humans = scene->getPipe()->getHumanDatabase();
+    for (const auto& icon : castleIconList) {
+        Castle::Castle* castle = icon->getCastle();
+        if (!castle) continue;
+        const int count = humans->getRouninnCountByCastleID(castle->getCastleID());
+        rouninnCountMap[castle->getCastleID()] = count;
+        icon->setVisiblePlusIcon(count > 0);
+    }
+}
+
+void JapanMap::selectCastle(int castleID) {
+    if (!scene || !scene->getPipe()) return;
+    Castle::Castle* castle = scene->getPipe()->getCastleDatabase()->getCastleByID(castleID);
+    const int nationID = castle ? castle->getNationID() : 0;
+    for (const auto& icon : castleIconList) {
+        // Nation 0 is no nation: ownerless castles do not light each other.
+        const bool same =
+            nationID != 0 && icon->getCastle() && icon->getCastle()->getNationID() == nationID;
+        icon->setVisibleSelected(same);
+    }
+    if (castleSelectedArrow) castleSelectedArrow->setCastleID(castleID);
+}
+
+void JapanMap::onTouchCastleIcon(Castle::Castle* castle, Mode touchMode) {
+    if (!castle) return;
+    if (touchMode == MODE_SELECT) {
+        touchSelectMode(castle);
+        return;
+    }
+    if (castleSelectedArrow && castleSelectedArrow->isVisible() &&
+        castleSelectedArrow->getCastleID() == castle->getCastleID()) {
+        if (secondTouchCallback) secondTouchCallback(castle, touchMode);
+        return;
+    }
+    if (firstTouchCallback) firstTouchCallback(castle, touchMode);
+    selectCastle(castle->getCastleID());
+}
+
+void JapanMap::touchSelectMode(Castle::Castle* castle) {
+    if (scene) {
+        if (auto* caption = dynamic_cast<MainUI::NationInfo*>(
+                scene->getChildByName(Resource::kNodeNationInfo))) {
+            Nation::Nation* owner =
+                scene->getPipe()
+                    ? scene->getPipe()->getNationDatabase()->getNationByID(castle->getNationID())
+                    : nullptr;
+            caption->setNationText(owner ? owner->getName() : "");
+            caption->setCastleText(castle->getCastleName());
+        }
+    }
+    const int id = castle->getCastleID();
+    if (contains(selectableCastleList, id)) {
+        if (!multipleSelect) {
+            selectedCastleList = {id};
+        } else if (contains(selectedCastleList, id)) {
+            selectedCastleList.erase(
+                std::remove(selectedCastleList.begin(), selectedCastleList.end(), id),
+                selectedCastleList.end());
+        } else {
+            selectedCastleList.push_back(id);
+        }
+    }
+    updateSelectable();
+}
+
+void JapanMap::changeSelectMode(std::vector<int> selectable, bool multiple) {
+    selectableCastleList = std::move(selectable);
+    multipleSelect = multiple;
+    mode = MODE_SELECT;
+    selectedCastleList.clear();
+    updateSelectable();
+    if (eng::Node* node = sceneNode("ControlPanel")) node->setVisible(false);
+    if (eng::Node* node = sceneNode("Selectable")) node->setVisible(true);
+    if (eng::Node* node = sceneNode(Resource::kNodeCommandPlate.c_str())) node->setVisible(false);
+}
+
+void JapanMap::changeNormalMode() {
+    mode = MODE_NORMAL;
+    multipleSelect = false;
+    selectableCastleList.clear();
+    selectedCastleList.clear();
+    updateSelectable();
+    if (eng::Node* node = sceneNode("ControlPanel")) node->setVisible(true);
+    if (eng::Node* node = sceneNode("Selectable")) node->setVisible(false);
+    if (eng::Node* node = sceneNode(Resource::kNodeCommandPlate.c_str())) node->setVisible(true);
+}
+
+void JapanMap::updateSelectable() {
+    for (const auto& icon : castleIconList)
+        icon->setVisibleSelectable(false);
+    for (const auto& icon : castleIconList) {
+        if (!icon->getCastle() || !contains(selectableCastleList, icon->getCastle()->getCastleID()))
+            continue;
+        icon->setSelectableColor(kSelectableColour);
+        icon->setVisibleSelectable(true);
+    }
+    for (const auto& icon : castleIconList) {
+        if (!icon->getCastle() || !contains(selectedCastleList, icon->getCastle()->getCastleID()))
+            continue;
+        icon->setSelectableColor(kChosenColour);
+        icon->setVisibleSelectable(true);
+    }
+    if (auto* ok =
+            scene ? findLayoutNode<eng::Button>(scene->getScene(), "Selectable/ButtonOK") : nullptr)
+        ok->setEnabled(!selectedCastleList.empty());
+}
+
+void JapanMap::createSelectableButtons() {
+    if (!scene) return;
+    auto* ok = requireLayoutNode<eng::Button>(scene->getScene(), "Selectable/ButtonOK", kWhat);
+    auto* no = requireLayoutNode<eng::Button>(scene->getScene(), "Selectable/ButtonNO", kWhat);
+    // Each callback gets its own copy of the choice, and may replace the
+    // callbacks: the map runs a copy of the stored one.
+    const auto finish = [this](bool confirmed) {
+        return [this, confirmed](eng::Ref*, eng::TouchEventType kind) {
+            if (kind != eng::TouchEventType::Ended || mode != MODE_SELECT) return;
+            SelectCallback callback = confirmed ? selectEndCallback : selectClosedCallback;
+            if (callback) callback(selectedCastleList);
+            changeNormalMode();
+        };
+    };
+    touch(ok, finish(true), SE_DECIDE);
+    touch(no, finish(false), SE_CANCEL);
+}
+
+void JapanMap::toCastle(int castleID, bool immediately) {
+    if (!scene || !scene->getPipe()) return;
+    Castle::Castle* castle = scene->getPipe()->getCastleDatabase()->getCastleByID(castleID);
+    if (!castle) return;
+    toPosition({static_cast<float>(castle->getPosx()), static_cast<float>(castle->getPosy())},
+               immediately);
+}
+
+void JapanMap::toSelectedCastle(bool immediately) {
+    toCastle(selectCastleID, immediately);
+}
+
+eng::Vec2 JapanMap::percentForPoint(eng::Vec2 point) const {
+    if (!scrollView) return {};
+    const float zoom = getZoomRate();
+    const eng::Size& view = scrollView->getContentSize();
+    return {100.f * centredShare(point.x, unzoomedSize.width, zoom, view.width),
+            100.f * centredShare(point.y, unzoomedSize.height, zoom, view.height)};
+}
+
+void JapanMap::toPosition(eng::Vec2 point, bool immediately) {
+    if (!scrollView) return;
+    const eng::Vec2 percent = percentForPoint(point);
+    if (immediately) {
+        scrollView->jumpToPercentBothDirection(percent);
+    } else {
+        scrollView->scrollToPercentBothDirection(percent, kScrollSeconds, true);
+    }
+}
+
+void JapanMap::setZoomRate(float rate) {
+    if (!scrollView || rate <= 0.f) return;
+    scrollView->getInnerContainer()->setScale(rate);
+    scrollView->setInnerContainerSize({unzoomedSize.width * rate, unzoomedSize.height * rate});
+}
+
+float JapanMap::getZoomRate() const {
+    if (!scrollView) return 1.f;
+    const float scale = scrollView->getInnerContainer()->getScaleX();
+    return scale > 0.f ? scale : 1.f;
+}
+
+void JapanMap::setEffect(int castleID, Effect::Effect* effect) {
+    if (!effect || !scrollView || !scene || !scene->getPipe()) return;
+    Castle::Castle* castle = scene->getPipe()->getCastleDatabase()->getCastleByID(castleID);
+    if (!castle) return;
+    effect->setPosition(iconCentre(*castle));
+    scrollView->addChild(effect, kEffectZ);
+}
+
+}  // namespace Zandrel::Vantora
