@@ -202,6 +202,18 @@ TEST_F(BattleDriverTest, ThePlayerAttacksStepByStep) {
               Util::Utility::format(Lib::LangUtil::getString("BattleAttackMessage"),
                                     attackers[0]->getName(), target->getName(), damage));
     EXPECT_EQ(effectsOnLayer(), 1);
+    // The pop-up stands over the target's icon on screen.
+    for (eng::Node* child : scene->getChildren()) {
+        if (!dynamic_cast<Effect::UnitEffect*>(child)) continue;
+        eng::Node* icon = d.find("~/BattleDialog/Panel/FieldPanel/UnitPanel/Unit9");
+        ASSERT_NE(icon, nullptr);
+        const eng::Size size = icon->getContentSize();
+        const eng::Vec2 centre =
+            icon->convertToWorldSpace(eng::Vec2{size.width / 2.f, size.height / 2.f});
+        const eng::Vec2 at = scene->convertToWorldSpace(child->getPosition());
+        EXPECT_NEAR(at.x, centre.x, 0.5f);
+        EXPECT_NEAR(at.y, centre.y, 0.5f);
+    }
     EXPECT_LT(d.percent(unitPath(9, "SoldierBar/LoadingBar")), 100.f);
     EXPECT_TRUE(cell(8)->isEnd());
 

@@ -174,6 +174,23 @@ TEST_F(BattlePlayerTurnTest, RetreatAsAttackerEndsTheBattleOnceAndLaterRetreatsD
     EXPECT_FALSE(dialog->getAwayButton()->isEnabled());
 }
 
+TEST_F(BattlePlayerTurnTest, AMenuLeftOpenIsClosedWhenTheOutcomeIsWritten) {
+    Human::Human* a = officer(765, kAttacker, kHome, 900, 300);
+    PlayerTurn* player = attack({a});
+    frames(1);
+    player->onPlace(cell(8));
+    toLiveTurn(player);
+    player->onOwnPanel(cell(8));
+    player->onEnemyPanel(cell(9));
+    ASSERT_TRUE(menuShown());
+    castleOf(kTarget)->setFood(0);
+    player->requestEndBattle();
+    EXPECT_FALSE(menuShown());
+    EXPECT_FALSE(cell(9)->getInfo()->isAttackableVisible());
+    EXPECT_FALSE(dialog->isLiveTurn(player));
+    EXPECT_FALSE(dialog->getAllWaitButton()->isEnabled());
+}
+
 TEST_F(BattlePlayerTurnTest, RetreatAsDefenderRoutsTwiceAndTheBattleGoesOn) {
     world.setPlayer(kDefender);
     Human::Human* d = officer(770, kDefender, kTarget, 5000, 300);
