@@ -17,6 +17,7 @@
 #include "battle/UnitEffect.h"
 #include "command/Gungi.h"
 #include "eng/audio/Audio.h"
+#include "eng/core/Diagnostics.h"
 #include "game/battle/BattleFixture.h"
 #include "game/support/GameDriver.h"
 #include "game/support/MainSceneApp.h"
@@ -158,7 +159,11 @@ TEST_F(BattleDriverTest, ThePlayerAttacksStepByStep) {
     ASSERT_TRUE(d.tap(unitPath(7, "Selectable"))) << d.lastError();
     EXPECT_EQ(cell(7)->getHuman(), attackers[0]);
     EXPECT_EQ(d.text(kMessage), putMessage(attackers[1]));
-    EXPECT_FALSE(d.tap(unitPath(7, "Selectable"))) << "the cell took its officer";
+    {
+        eng::DiagnosticCapture diagnostics;  // the driver names the receiver of the refused tap
+        EXPECT_FALSE(d.tap(unitPath(7, "Selectable"))) << "the cell took its officer";
+        EXPECT_TRUE(diagnostics.contains("the node is not shown")) << diagnostics.text();
+    }
     ASSERT_TRUE(d.tap(unitPath(1, "Selectable"))) << d.lastError();
     EXPECT_TRUE(d.screenshot(shot("BattlePlacement.png"))) << d.lastError();
     ASSERT_TRUE(d.tap(unitPath(13, "Selectable"))) << d.lastError();
@@ -336,6 +341,7 @@ TEST_F(BattleDriverTest, TheInvasionCommandFightsAComputersBattleUnseen) {
 TEST_F(BattleDriverTest, TheBattleScreenIsModal) {
     invade();
     d.frames(1);
+    eng::DiagnosticCapture diagnostics;  // the refused tap, also in lastError()
     EXPECT_FALSE(d.tap("~/ControlPanel/TurnEnd"));
     EXPECT_NE(d.lastError().find("BattleDialog/Panel"), std::string::npos) << d.lastError();
 }
