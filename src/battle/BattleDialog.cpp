@@ -19,6 +19,7 @@
 #include "ui/dialog/LogDialog.h"
 #include "ui/framework/NodeLookup.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/JapanMap.h"
 #include "ui/scene/MainScene.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
@@ -303,8 +304,6 @@ void BattleDialog::executeEndBattleProcess() {
     if (!attackerTurn || !defenderTurn || isOutcomeWritten()) return;
     attackerTurn->endBattle();
     defenderTurn->endBattle();
-    // The map's relation and masterless marks are refreshed here once the
-    // strategic map exists.
     afterOutcome();
 }
 
@@ -317,6 +316,13 @@ void BattleDialog::executeAttackerRoutEndProcess() {
 
 void BattleDialog::afterOutcome() {
     if (fullAuto) return;
+    // Owners and masterless persons may have changed under the map.
+    if (auto* main = dynamic_cast<Scene::MainScene*>(scene)) {
+        if (JapanMap* map = main->getJapanMap()) {
+            map->updateRelationMap();
+            map->updateRouninnMap();
+        }
+    }
     if (battleMenu) battleMenu->close();
     enableSideButtons(false);
 }
