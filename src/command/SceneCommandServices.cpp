@@ -10,6 +10,7 @@
 #include "ui/framework/SceneBase.h"
 #include "ui/main/CastleMiniInfo.h"
 #include "ui/main/InfoBar.h"
+#include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
 #include "ui/scene/MainScene.h"
 
@@ -56,10 +57,18 @@ void SceneCommandServices::showStatus(int rank, const std::string& nationName, i
     bar->setFame(fame);
 }
 
-// The strategic map is not in the game yet: its marks and effects wait for it.
-void SceneCommandServices::updateRelationMap() {}
-void SceneCommandServices::updateRouninnMap() {}
-void SceneCommandServices::showValue(int, bool, int) {}
+// The strategic map of the main screen; nothing without one.
+void SceneCommandServices::updateRelationMap() {
+    if (JapanMap* map = JapanMap::current()) map->updateRelationMap();
+}
+
+void SceneCommandServices::updateRouninnMap() {
+    if (JapanMap* map = JapanMap::current()) map->updateRouninnMap();
+}
+
+void SceneCommandServices::showValue(int castleID, bool up, int value) {
+    if (JapanMap* map = JapanMap::current()) map->showValue(castleID, up, value);
+}
 
 void SceneCommandServices::updateCastleInfo(Castle::Castle* castle) {
     MainUI::CastleMiniInfo* info = getCatsleMiniInfo();
@@ -115,9 +124,20 @@ void SceneCommandServices::pickConscription(const std::vector<Human::Human*>&, i
     if (onCancel) onCancel();
 }
 
-void SceneCommandServices::selectCastles(const std::vector<int>&, CastlesCallback,
+void SceneCommandServices::selectCastles(const std::vector<int>& castleIDs, CastlesCallback onEnd,
                                          CastlesCallback onClosed) {
-    if (onClosed) onClosed({});
+    JapanMap* map = JapanMap::current();
+    if (!map) {
+        if (onClosed) onClosed({});
+        return;
+    }
+    map->setSelectEndCallbck([onEnd](std::vector<int> chosen) {
+        if (onEnd) onEnd(chosen);
+    });
+    map->setSelectClosedCallbck([onClosed](std::vector<int> chosen) {
+        if (onClosed) onClosed(chosen);
+    });
+    map->changeSelectMode(castleIDs, false);
 }
 
 void SceneCommandServices::ask(const std::string& text, AskType type, AnswerCallback onAnswer) {

@@ -4,6 +4,7 @@
 
 #include "lib/LangUtil.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/JapanMap.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/DatabasePipe.h"
@@ -76,13 +77,12 @@ void Event::setUnkownColor() {
     messageColor = kMagenta;
 }
 
-void Event::createEffectUpValue(int /*castleID*/, int /*value*/) {
-    // The number rises over the castle on the strategic map, which the main
-    // screen does not have yet.
+void Event::createEffectUpValue(int castleID, int value) {
+    if (JapanMap* map = JapanMap::current()) map->showValue(castleID, true, value);
 }
 
-void Event::createEffectDownValue(int /*castleID*/, int /*value*/) {
-    // As createEffectUpValue, falling.
+void Event::createEffectDownValue(int castleID, int value) {
+    if (JapanMap* map = JapanMap::current()) map->showValue(castleID, false, value);
 }
 
 }  // namespace Zandrel::Vantora::Event

@@ -49,8 +49,8 @@ void NationTurn::toMainCastle() {
     if (!nation) return;
     Human::Human* head = pipe->getHumanDatabase()->getHumanByID(nation->getHeadID());
     if (!head) return;
-    // The strategic map jumps to head->getCastleID() once the main screen
-    // has one; the player's selected castle stays as it is.
+    // The player's selected castle stays as it is.
+    TurnScreen::toCastleOnMap(head->getCastleID());
 }
 
 void NationTurn::showNationRate(int value) {
@@ -83,12 +83,11 @@ void NationTurn::updateStatus(int year, int month, Nation::Nation* nation) {
 }
 
 void NationTurn::updateRelationMap() {
-    // The castle icons' relation marks belong to the strategic map, which
-    // the main screen does not have yet.
+    TurnScreen::updateRelationMap();
 }
 
 void NationTurn::updateRouninnMap() {
-    // As updateRelationMap, for the masterless-person marks.
+    TurnScreen::updateRouninnMap();
 }
 
 void NationTurn::addDebugMessage(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "ui/framework/SceneBase.h"
 #include "ui/main/AgePlate.h"
 #include "ui/main/InfoBar.h"
+#include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
 #include "ui/main/ThinkDialog.h"
 #include "ui/scene/MainScene.h"
@@ -53,6 +54,21 @@ void addDebugMessage(const std::string& text, int index) {
 
 void addDebugMessages(const std::vector<std::string>& texts) {
     if (Scene::MainScene* main = Scene::MainScene::getCurrent()) main->addDebugMessage(texts);
+}
+
+void toCastleOnMap(int castleID) {
+    JapanMap* map = JapanMap::current();
+    if (!map) return;
+    map->setSelectCastleID(castleID);
+    map->toSelectedCastle(true);
+}
+
+void updateRelationMap() {
+    if (JapanMap* map = JapanMap::current()) map->updateRelationMap();
+}
+
+void updateRouninnMap() {
+    if (JapanMap* map = JapanMap::current()) map->updateRouninnMap();
 }
 
 void showProgress(Scene::SceneBase* layer, int maxCount, float percent) {

@@ -38,6 +38,13 @@ void addDebugMessage(const std::string& text, int index);
 // The texts at the top of the list, in their order.
 void addDebugMessages(const std::vector<std::string>& texts);
 
+// The strategic map of the main scene: centring a castle (its arrow's
+// castle becomes the one to return to), refreshing the icons' tie and
+// masterless marks, and the rising or falling number over a castle.
+void toCastleOnMap(int castleID);
+void updateRelationMap();
+void updateRouninnMap();
+
 // The progress window of the computer turns ("ThinkDialog"); nothing when
 // the layer has none.
 void showProgress(Scene::SceneBase* layer, int maxCount, float percent);

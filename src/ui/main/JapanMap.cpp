@@ -11,10 +11,12 @@
 #include "rules/HumanUtil.h"
 #include "ui/framework/NodeLookup.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/ArrowValue.h"
 #include "ui/main/CastleIcon.h"
 #include "ui/main/CastleSelectedArrow.h"
 #include "ui/main/Effect.h"
 #include "ui/main/NationInfo.h"
+#include "ui/scene/MainScene.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathway.h"
@@ -59,6 +61,11 @@ float centredShare(float point, float unzoomed, float zoom, float view) {
 
 JapanMap* JapanMap::create(Scene::SceneBase* scene) {
     return eng::createAutoreleased<JapanMap>(scene);
+}
+
+JapanMap* JapanMap::current() {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    return main ? main->getJapanMap() : nullptr;
 }
 
 bool JapanMap::init(Scene::SceneBase* sceneLayer) {
@@ -343,6 +350,11 @@ void JapanMap::setEffect(int castleID, Effect::Effect* effect) {
     if (!castle) return;
     effect->setPosition(iconCentre(*castle));
     scrollView->addChild(effect, kEffectZ);
+}
+
+void JapanMap::showValue(int castleID, bool up, int value) {
+    setEffect(castleID, Effect::ArrowValue::create(
+                            up ? Effect::ArrowValue::UP : Effect::ArrowValue::DOWN, value));
 }
 
 }  // namespace Zandrel::Vantora

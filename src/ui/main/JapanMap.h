@@ -43,6 +43,8 @@ public:
     using SelectCallback = std::function<void(std::vector<int>)>;
 
     static JapanMap* create(Scene::SceneBase* scene);
+    // The map of the main scene while it is the current layer; null otherwise.
+    static JapanMap* current();
     using ObjectBase::init;
     virtual bool init(Scene::SceneBase* sceneLayer);
     virtual int getSelectCastleID() const { return selectCastleID; }
@@ -92,6 +94,8 @@ public:
     // Places the effect over the castle's icon, above everything on the map;
     // nothing for an ID that matches no castle.
     void setEffect(int castleID, Effect::Effect* effect);
+    // A rising (green, up) or falling (red, down) number over the castle.
+    void showValue(int castleID, bool up, int value);
 
     // The icon centre of a castle in content units (unzoomed).
     eng::Vec2 iconCentre(const Castle::Castle& castle) const;

@@ -25,6 +25,7 @@
 #include "ui/framework/SceneFactory.h"
 #include "ui/main/AgePlate.h"
 #include "ui/main/CastleMiniInfo.h"
+#include "ui/main/CommandPlate.h"
 #include "ui/main/InfoBar.h"
 #include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
@@ -134,6 +135,10 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
     battleDialog = Battle::BattleDialog::create(this);
     if (!battleDialog) return false;
     addChild(battleDialog);
+
+    MainUI::CommandPlate* commandPlate = MainUI::CommandPlate::create(this);
+    if (!commandPlate) return false;
+    addChild(commandPlate);
 
     addQuitConfirmation(this);
     playNationBGM();
