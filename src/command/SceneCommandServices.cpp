@@ -99,13 +99,16 @@ bool SceneCommandServices::isGameClear() {
     return GameEnd::isGameClear(getPlayerAttribute(), getPipe());
 }
 
-// The game-over and ending boxes belong to the main screen, not yet in the
-// game; no further command box comes after them.
+// The main screen's end-of-game boxes; no further command box comes after
+// them.
 void SceneCommandServices::executeGameOver() {
-    gameEnded = true;
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main != nullptr) main->executeGameOver();
 }
+
 void SceneCommandServices::executeGameClear() {
-    gameEnded = true;
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    if (main != nullptr) main->executeGameClear();
 }
 
 // The pickers and the map's castle selection are not in the game yet: the
@@ -142,7 +145,8 @@ void SceneCommandServices::selectCastles(const std::vector<int>& castleIDs, Cast
 
 void SceneCommandServices::ask(const std::string& text, AskType type, AnswerCallback onAnswer) {
     Scene::SceneBase* current = layer();
-    if (current == nullptr || gameEnded) {
+    if (gameHasEnded()) return;  // the game is over: the box and its effect go with it
+    if (current == nullptr) {
         // A box that cannot be shown: an announcement counts as read, a
         // question as answered No.
         if (onAnswer) onAnswer(type == AskType::TYPE_OK ? Answer::STATE_OK : Answer::STATE_NO);
@@ -159,7 +163,8 @@ void SceneCommandServices::showNextBox() {
         Box box = std::move(boxes.front());
         boxes.pop_front();
         const bool yesNo = box.type == AskType::TYPE_YES_NO;
-        if (gameEnded || box.layer.get() != layer()) {
+        if (gameHasEnded()) continue;
+        if (box.layer.get() != layer()) {
             // The screen it was asked on has gone, or the game has ended.
             if (box.onAnswer) box.onAnswer(yesNo ? Answer::STATE_NO : Answer::STATE_OK);
             continue;
@@ -178,6 +183,11 @@ void SceneCommandServices::showNextBox() {
         box.layer->addChild(dialog, 0, kBoxName);
         return;
     }
+}
+
+bool SceneCommandServices::gameHasEnded() {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    return main != nullptr && main->isEndOfGameShown();
 }
 
 void SceneCommandServices::onBoxAnswered(Answer answer, AnswerCallback onAnswer) {

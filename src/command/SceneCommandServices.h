@@ -75,10 +75,11 @@ private:
     // Shows the next asked box when none is open.
     void showNextBox();
     void onBoxAnswered(Answer answer, AnswerCallback onAnswer);
+    // The current main screen has shown its end-of-game box.
+    static bool gameHasEnded();
 
     std::deque<Box> boxes;
     eng::RefPtr<MessageDialog> openBox;
-    bool gameEnded = false;
 };
 
 }  // namespace Zandrel::Vantora::Command

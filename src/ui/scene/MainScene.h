@@ -78,6 +78,8 @@ public:
     // of the two boxes is shown and its OK acts once: it ends the game.
     void executeGameOver();
     void executeGameClear();
+    // One of the two end-of-game boxes has been shown.
+    bool isEndOfGameShown() const { return endOfGameShown; }
     // Sets the stored flag of an achievement not yet earned.
     void executeGetAchievement(Achievement::Type type);
     // Stops the music and loops the piece of the player nation's rank (ranks

@@ -123,5 +123,36 @@ TEST_F(CommandScreen, APickerThatCannotBeShownEndsTheCommand) {
     EXPECT_EQ(world.nations()->getNationByID(SmallWorld::kPlayer)->getMoney(), 1200);
 }
 
+// After an answer has ended the game no further command box comes.
+TEST_F(CommandScreen, NoCommandBoxAfterTheGameHasEnded) {
+    // The player serves the rival: the record (rival, player) the set-up made.
+    Vantora::Diplomacy::DiplomacyDatabase* relations = world.pipe->getDiplomacyDatabase();
+    for (int i = 0; i < relations->getCount(); ++i) {
+        auto* record = relations->getAliance(static_cast<unsigned>(i));
+        if (record->getNationID() == SmallWorld::kRival &&
+            record->getNationID2() == SmallWorld::kPlayer)
+            record->setDiplomacyState(State::SubordinateSecond);
+    }
+    auto* annex = Vantora::Command::ShinkaYoukyu::create(SmallWorld::kRival,
+                                                         SmallWorld::kRivalCastle, Role::Computer);
+    eng::RefPtr<Vantora::Command::ShinkaYoukyu> held(annex);
+    annex->setSelectedContainer({world.humans()->getHumanByID(SmallWorld::kRivalHead)});
+    annex->setTargetNationID(SmallWorld::kPlayer);
+    annex->executeCommand();
+    d.frames(1);
+    ASSERT_TRUE(d.tap("CommandMessage/#0/Panel/Dialog/ButtonYes")) << d.lastError();
+    d.frames(1);
+    EXPECT_TRUE(d.exists("GameOverMessage"));
+    EXPECT_EQ(annex->getPhase(), Phase::None);  // it waits for the scene to go
+    // A later command's box (the player's nation is gone, so ask directly).
+    int answered = 0;
+    Vantora::Command::CommandServices::current()->ask(
+        "later", Vantora::Command::CommandServices::AskType::TYPE_YES_NO,
+        [&answered](Vantora::Command::CommandServices::Answer) { ++answered; });
+    d.frames(1);
+    EXPECT_EQ(answered, 0);
+    EXPECT_FALSE(d.exists("CommandMessage"));
+}
+
 }  // namespace
 }  // namespace Zandrel::GameTest
