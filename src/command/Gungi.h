@@ -52,6 +52,7 @@ public:
     void setBattleEndCallback(BattleEndCallback callback) {
         battleEndCallback = std::move(callback);
     }
+    const BattleEndCallback& getBattleEndCallback() const { return battleEndCallback; }
 
     CommandError getCommandError() override;
     void phaseInit() override;

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "event/RandomEvents.h"
 #include "lib/Utility.h"
 
 namespace Zandrel::Vantora::Event {
@@ -11,25 +12,24 @@ namespace {
 
 using CreateFunction = Event* (*)();
 
-// One creator per drawn index, in the order of the draw. A kind without its
-// event class yet has no creator and gives nothing.
+// One creator per drawn index, in the order of the draw.
 constexpr std::array<CreateFunction, EventFactory::kEventKinds> kCreators = {
-    nullptr,  // 0: drought
-    nullptr,  // 1: earthquake
-    nullptr,  // 2: heavy rain
-    nullptr,  // 3: epidemic
-    nullptr,  // 4: religious uprising
-    nullptr,  // 5: book of strategy
-    nullptr,  // 6: succession quarrel
-    nullptr,  // 7: typhoon
-    nullptr,  // 8: good harvest
-    nullptr,  // 9: edict
-    nullptr,  // 10: rebellion
-    nullptr,  // 11: desertion
-    nullptr,  // 12: faction founded
-    nullptr,  // 13: local specialty
-    nullptr,  // 14: rice production
-    nullptr,  // 15: local gentry
+    [] { return static_cast<Event*>(Hideri::create()); },         // 0: drought
+    [] { return static_cast<Event*>(Jishin::create()); },         // 1: earthquake
+    [] { return static_cast<Event*>(Oame::create()); },           // 2: heavy rain
+    [] { return static_cast<Event*>(Ekibyou::create()); },        // 3: epidemic
+    [] { return static_cast<Event*>(IkkouIkki::create()); },      // 4: religious uprising
+    [] { return static_cast<Event*>(GunryakunoSyo::create()); },  // 5: book of strategy
+    [] { return static_cast<Event*>(OieSoudou::create()); },      // 6: succession quarrel
+    [] { return static_cast<Event*>(Taifu::create()); },          // 7: typhoon
+    [] { return static_cast<Event*>(Housaku::create()); },        // 8: good harvest
+    [] { return static_cast<Event*>(Hatto::create()); },          // 9: edict
+    [] { return static_cast<Event*>(Muhon::create()); },          // 10: rebellion
+    [] { return static_cast<Event*>(Shuppon::create()); },        // 11: desertion
+    [] { return static_cast<Event*>(HabatsuKessei::create()); },  // 12: faction founded
+    [] { return static_cast<Event*>(Tokusanbutsu::create()); },   // 13: local specialty
+    [] { return static_cast<Event*>(KomeSeisan::create()); },     // 14: rice production
+    [] { return static_cast<Event*>(KokujinShuu::create()); },    // 15: local gentry
 };
 
 EventFactory::Creator& testCreator() {

@@ -17,7 +17,7 @@ public:
 
     // Draws one kind (random(16), always one draw) and creates that event,
     // whose effect on the world is applied by then. Null when the event's
-    // conditions are not met or the kind has no event yet.
+    // conditions are not met.
     static Event* createRandom();
 
     // --- test support -------------------------------------------------------

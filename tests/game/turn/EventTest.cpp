@@ -33,17 +33,6 @@ TEST(EventFactory, CallsTheCreatorOfTheDrawnIndexWithOneDrawPerCall) {
     EXPECT_EQ(RulesWorld::draws(), (std::vector<int>{16, 16, 16}));
 }
 
-TEST(EventFactory, KindsWithoutTheirEventGiveNothingButStillDraw) {
-    LanguageWorld world;
-    std::vector<long> script;
-    for (long i = 0; i < Event::EventFactory::kEventKinds; ++i)
-        script.push_back(i);
-    Util::Utility::scriptRandom(script);
-    for (int i = 0; i < Event::EventFactory::kEventKinds; ++i)
-        EXPECT_EQ(Event::EventFactory::createRandom(), nullptr) << i;
-    EXPECT_EQ(RulesWorld::draws(), std::vector<int>(Event::EventFactory::kEventKinds, 16));
-}
-
 TEST(EventFactory, TheHookGoesAndTheTableComesBack) {
     LanguageWorld world;
     int calls = 0;

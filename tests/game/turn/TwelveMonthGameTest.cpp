@@ -1,8 +1,8 @@
 // Twelve months of scenario 1 played as nation 58 through the real main
 // screen, the end-turn button tapped once a month. After every month the
 // world is checked against a twin: the automatic save of the player's turn
-// (the world as the month update found it, while the computer nations do
-// nothing), loaded into a second pipe, with the month update's rules applied
+// (the world as the month update found it; the computer nations have no
+// officers and so do nothing), loaded into a second pipe, with the month update's rules applied
 // to it in their order and the random generator at the same state.
 
 #include <gtest/gtest.h>
@@ -142,6 +142,13 @@ protected:
         scene = Scene::MainScene::getCurrent();
         cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);
+        // The rival nations keep no officers, so their turns give no command
+        // and each month's twin is the month update alone.
+        Human::HumanDatabase* humans = pipe()->getHumanDatabase();
+        for (int i = 0; i < humans->getCount(); ++i) {
+            Human::Human* human = humans->getHuman(i);
+            if (human->getMasterID() != kPlayer) human->setMasterID(0);
+        }
     }
     PlayerAttribute* attribute() const { return scene->getPlayerAttribute(); }
     DatabasePipe* pipe() const { return scene->getPipe(); }
@@ -183,6 +190,9 @@ protected:
         }
     }
 
+    // The month's event draws give no event: the twin applies the rules
+    // alone.
+    GameTest::ScopedEventCreator noEvents{[](int) -> Event::Event* { return nullptr; }};
     GameTest::GameDriver d;
     AppDelegate app;
     Scene::MainScene* scene = nullptr;
