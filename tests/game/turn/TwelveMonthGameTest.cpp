@@ -127,6 +127,18 @@ private:
     }
 };
 
+// The rival nations keep no officers, so their turns give no command and
+// each month's twin is the month update alone. Done at every player's turn
+// and after the year update (persons come of age and join nations), to the
+// twin alike.
+void dismissRivals(DatabasePipe* pipe) {
+    Human::HumanDatabase* humans = pipe->getHumanDatabase();
+    for (int i = 0; i < humans->getCount(); ++i) {
+        Human::Human* human = humans->getHuman(i);
+        if (human->getMasterID() != kPlayer) human->setMasterID(0);
+    }
+}
+
 class TwelveMonthGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,13 +154,6 @@ protected:
         scene = Scene::MainScene::getCurrent();
         cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);
-        // The rival nations keep no officers, so their turns give no command
-        // and each month's twin is the month update alone.
-        Human::HumanDatabase* humans = pipe()->getHumanDatabase();
-        for (int i = 0; i < humans->getCount(); ++i) {
-            Human::Human* human = humans->getHuman(i);
-            if (human->getMasterID() != kPlayer) human->setMasterID(0);
-        }
     }
     PlayerAttribute* attribute() const { return scene->getPlayerAttribute(); }
     DatabasePipe* pipe() const { return scene->getPipe(); }
@@ -206,12 +211,16 @@ TEST_F(TwelveMonthGame, EveryMonthMatchesItsTwin) {
         SCOPED_TRACE("month " + std::to_string(month + 1));
         // Nothing draws between the player's turn and the month update.
         const std::uint64_t before = Util::Utility::getRandomState();
+        dismissRivals(pipe());
         ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd")) << d.lastError();
         ASSERT_TRUE(d.until([&] { return cycle->isPlayerTurn() || d.shown("~/LogDialog"); }, 400));
         std::vector<LogLine> yearLog;
         if (d.shown("~/LogDialog")) {
             sawYearLog = true;
             yearLog = shownYearLog();
+            // Those who came of age and joined a rival leave it again before
+            // the rivals' turns.
+            dismissRivals(pipe());
             ASSERT_TRUE(d.tap("~/LogDialog/Panel/Dialog/ButtonOK")) << d.lastError();
             ASSERT_TRUE(d.until([&] { return cycle->isPlayerTurn(); }, 400));
         }
@@ -219,8 +228,10 @@ TEST_F(TwelveMonthGame, EveryMonthMatchesItsTwin) {
 
         Twin twin(Stream::SaveData::getAutoSaveFullFilename());
         ASSERT_TRUE(twin.loaded);
+        dismissRivals(twin.pipe.get());
         Util::Utility::resetRandom(before);
         twin.applyMonth();
+        dismissRivals(twin.pipe.get());
         // The twin made the same draws, so the generator is where the game's is.
         EXPECT_EQ(Util::Utility::getRandomState(), after);
         Util::Utility::resetRandom(after);
