@@ -114,6 +114,8 @@ TEST_F(MainScreenMoments, AFailedAutomaticSaveShowsARedLine) {
 }
 
 TEST_F(MainScreenMoments, TheJanuaryYearLogWithWhiteAndGreenLines) {
+    // No event window stands before the year log.
+    ScopedEventCreator noEvents([](int) -> Event::Event* { return nullptr; });
     std::string error;
     while (scene->getPlayerAttribute()->getMonth() != 12)
         ASSERT_TRUE(Shot::playOneMonth(d, error)) << error;
