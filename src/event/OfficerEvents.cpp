@@ -82,7 +82,8 @@ bool Muhon::init() {
     const int money = Utility::random(kRebelMoneySpread) + kRebelMoneyBase;
     const std::string nationName = nation->getName();
     Command::MuhonKousaku::createNewNation(pipe, officer, castle, money);
-    // The strategic map's relation and masterless marks are not drawn yet.
+    // The map's relation and masterless marks catch up when the player's
+    // turn begins.
 
     setTitle(EventRules::entry(eventNames, kRebellionText));
     setMessage(Utility::format(EventRules::entry(eventMessages, kRebellionText), nationName,
@@ -105,7 +106,8 @@ bool Shuppon::init() {
     Nation::Nation* nation = nullptr;
     if (!chooseDisloyal(pipe, &officer, &nation)) return false;
     officer->rouninn();
-    // The strategic map's relation and masterless marks are not drawn yet.
+    // The map's relation and masterless marks catch up when the player's
+    // turn begins.
 
     setTitle(EventRules::entry(eventNames, kDesertionText));
     setMessage(Utility::format(EventRules::entry(eventMessages, kDesertionText), nation->getName(),
