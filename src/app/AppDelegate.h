@@ -5,10 +5,11 @@
 
 namespace Zandrel::Vantora {
 
-// The game's side of the application. It opens the language file; then it
-// starts the main scene of a new game when one was prepared (the developer
-// start), and otherwise, until the title scene exists, shows the engine's
-// demo scene.
+// The game's side of the application. It opens the language file and
+// applies the stored volumes; then it starts the main scene of a new game
+// when one was prepared (the developer start), and otherwise the title.
+// Launch fails, with one line naming the file, when the language file or
+// the title layout cannot be read.
 class AppDelegate : public eng::AppHandler {
 public:
     // The game the launch starts, prepared by prepareNewGame.

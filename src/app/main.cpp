@@ -4,7 +4,7 @@
 //     vantora [--new-game N]
 //
 // --new-game N starts a new game of scenario 1 with nation N straight into
-// the main screen (until the title screen exists).
+// the main screen; without it the game opens at the title.
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -8,6 +8,8 @@
 #include "eng/demo/DemoScene.h"
 #include "eng/platform/Files.h"
 #include "eng/render/TextureCache.h"
+#include "eng/scene/Scene.h"
+#include "ui/scene/TitleScene.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,15 +44,18 @@ TEST_F(AppSetupTest, FindsPackagedAssetsAndCreatesTheWritableFolder) {
     EXPECT_EQ(files.searchPaths()[0], std::string(VANTORA_BUILD_ASSETS) + "/");
 }
 
-TEST_F(AppSetupTest, HandlerShowsTheDemoSceneHeadless) {
+TEST_F(AppSetupTest, HandlerShowsTheTitleHeadless) {
     ASSERT_TRUE(Zandrel::Vantora::setUpEngine(folder.path()));
     eng::App& app = eng::App::instance();
     app.initHeadless();
     Zandrel::Vantora::AppDelegate delegate;
     ASSERT_TRUE(app.launch(delegate));
     app.stepFrame();
-    EXPECT_NE(dynamic_cast<eng::DemoScene*>(app.runningScene()), nullptr);
-    EXPECT_TRUE(eng::TextureCache::instance().contains(eng::DemoScene::kImage));
+    ASSERT_NE(app.runningScene(), nullptr);
+    EXPECT_EQ(app.runningScene()->getName(), "Scene");
+    EXPECT_NE(dynamic_cast<Zandrel::Vantora::Scene::TitleScene*>(
+                  Zandrel::Vantora::Scene::SceneBase::getCurrentLayer()),
+              nullptr);
 
     // Background stops time and foreground restarts it.
     app.enterBackground();
