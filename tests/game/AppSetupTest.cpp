@@ -9,8 +9,8 @@
 #include "eng/platform/Files.h"
 #include "eng/render/TextureCache.h"
 #include "eng/scene/Scene.h"
-#include "ui/scene/TitleScene.h"
 #include "support/TempDir.h"
+#include "ui/scene/TitleScene.h"
 
 namespace {
 

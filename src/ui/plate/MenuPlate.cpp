@@ -14,16 +14,24 @@ namespace {
 
 constexpr int kPanelCount = 5;
 
-std::string panelName(int k) { return "MenuPanel" + std::to_string(k); }
+std::string panelName(int k) {
+    return "MenuPanel" + std::to_string(k);
+}
 
 int panelOf(MenuType type) {
     switch (type) {
-        case MENU_NEW: return 1;
-        case MENU_LOAD: return 2;
-        case MENU_GUNRYAKU: return 3;
-        case MENU_KOUSEKI: return 4;
-        case MENU_MANUAL: return 5;
-        default: return 0;
+        case MENU_NEW:
+            return 1;
+        case MENU_LOAD:
+            return 2;
+        case MENU_GUNRYAKU:
+            return 3;
+        case MENU_KOUSEKI:
+            return 4;
+        case MENU_MANUAL:
+            return 5;
+        default:
+            return 0;
     }
 }
 
@@ -43,7 +51,8 @@ bool MenuPlate::init(MenuType type, eng::Node* node) {
     changeMenuName(type);
     for (int k = 1; k <= kPanelCount; ++k) {
         eng::Node* panel = plateNode->getChildByName(panelName(k));
-        auto* button = panel ? dynamic_cast<eng::Widget*>(panel->getChildByName("Button")) : nullptr;
+        auto* button =
+            panel ? dynamic_cast<eng::Widget*>(panel->getChildByName("Button")) : nullptr;
         touch(
             button,
             [k](eng::Ref*, eng::TouchEventType event) {

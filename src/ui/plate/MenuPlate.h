@@ -11,6 +11,7 @@ namespace Zandrel::Vantora {
 class MenuPlate : public ObjectBase {
 public:
     static MenuPlate* create(MenuType type, eng::Node* node);
+    using ObjectBase::init;
     virtual bool init(MenuType type, eng::Node* node);
 
     // Stores the type and shows its panel ("MenuPanel1" for MENU_NEW to

@@ -21,6 +21,7 @@ public:
     static eng::Scene* createScene();
     static MenuScene* create(eng::Node* layoutRoot);
 
+    using SceneBase::init;
     bool init(eng::Node* layoutRoot) override;
     void onEnterTransitionDidFinish() override;
 

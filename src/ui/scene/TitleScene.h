@@ -20,6 +20,7 @@ public:
     static eng::Scene* createScene();
     static TitleScene* create(eng::Node* layoutRoot);
 
+    using SceneBase::init;
     bool init(eng::Node* layoutRoot) override;
     void onEnterTransitionDidFinish() override;
 };

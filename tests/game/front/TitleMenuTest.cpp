@@ -8,8 +8,8 @@
 #include "eng/layout/Timeline.h"
 #include "eng/platform/Files.h"
 #include "eng/scene/Scene.h"
+#include "game/support/GameDriver.h"
 #include "lib/ResourceConstants.h"
-#include "support/GameDriver.h"
 #include "ui/framework/SceneBase.h"
 #include "ui/scene/MainScene.h"
 #include "ui/scene/MenuScene.h"
@@ -52,6 +52,7 @@ void launchToTitle(GameDriver& d, Zandrel::Vantora::AppDelegate& app) {
     ASSERT_TRUE(d.launch(app));
     d.frames(2);
     ASSERT_NE(currentLayer<VScene::TitleScene>(), nullptr);
+    EXPECT_TRUE(Zandrel::GameTest::writeShotIfAsked(d, "front_title"));
 }
 
 void titleToMenu(GameDriver& d) {
@@ -90,7 +91,8 @@ TEST(TitleMenuTest, LaunchAppliesTheStoredVolumesBeforeTheOpeningPlaysOnce) {
         EXPECT_FLOAT_EQ(log[music].value, c.volume);
         EXPECT_FLOAT_EQ(log[effects].value, c.volume);
         EXPECT_LT(music, firstPlay);
-        EXPECT_EQ(musicCalls(d), (std::vector<Music>{{Kind::PlayMusic, Res::kMusicOpening, false}}));
+        EXPECT_EQ(musicCalls(d),
+                  (std::vector<Music>{{Kind::PlayMusic, Res::kMusicOpening, false}}));
         // Nothing in the settings was written by the launch.
         EXPECT_FLOAT_EQ(d.settings().getFloat(Res::kVolumeBGM, 0.5f), c.volume);
     }
@@ -108,8 +110,9 @@ TEST(TitleMenuTest, ATapStopsTheOpeningLoopsTheLobbyAndFadesToTheMenuOnce) {
     d.seconds(1.0);
     ASSERT_NE(currentLayer<VScene::MenuScene>(), nullptr);
     EXPECT_EQ(d.runningSceneName(), "");
-    EXPECT_EQ(musicCalls(d, before), (std::vector<Music>{{Kind::StopMusic, "", false},
-                                                         {Kind::PlayMusic, Res::kMusicLobby, true}}));
+    EXPECT_EQ(musicCalls(d, before),
+              (std::vector<Music>{{Kind::StopMusic, "", false},
+                                  {Kind::PlayMusic, Res::kMusicLobby, true}}));
 }
 
 TEST(TitleMenuTest, TheBackKeyDoesNothingOnTheTitleAndAsksOnTheMenu) {
@@ -152,6 +155,7 @@ TEST(TitleMenuTest, EachPlateShowsItsOwnPanelAndTheEntriesSlideInAfterTheFade) {
     EXPECT_LE(menu->getTimeline()->getCurrentFrame(), 2);
     d.seconds(1.0);
     EXPECT_EQ(menu->getTimeline()->getCurrentFrame(), menu->getTimeline()->getEndFrame());
+    EXPECT_TRUE(Zandrel::GameTest::writeShotIfAsked(d, "front_menu"));
 
     struct Case {
         const char* plate;
