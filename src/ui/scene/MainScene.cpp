@@ -12,12 +12,14 @@
 #include "eng/ui/Panel.h"
 #include "lib/LangUtil.h"
 #include "lib/ResourceConstants.h"
+#include "lib/Utility.h"
 #include "lib/ZDSound.h"
 #include "rules/GameEnd.h"
 #include "rules/HumanUtil.h"
 #include "rules/NationUtil.h"
 #include "stream/Stream.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/ConfigDialog.h"
 #include "ui/dialog/SaveDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/NodeLookup.h"
@@ -31,6 +33,8 @@
 #include "ui/main/MessageBar.h"
 #include "ui/main/NationInfo.h"
 #include "ui/main/ThinkDialog.h"
+#include "ui/scene/EndingScene.h"
+#include "ui/scene/GameOverScene.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/Country.h"
@@ -117,6 +121,22 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
         },
         SE_DECIDE);
 
+    // The settings open only in the player's turn: a save taken during the
+    // computers' turns would hold a month half played.
+    if (auto* config = findLayoutNode<eng::Button>(layoutRoot, "ControlPanel/Config")) {
+        config->setVisible(true);
+        touch(
+            config,
+            [this](eng::Ref*, eng::TouchEventType kind) {
+                if (kind != eng::TouchEventType::Ended) return;
+                auto* cycle =
+                    dynamic_cast<Turn::NationTurnCycle*>(getChildByName(Resource::kNodeTurnCycle));
+                if (!cycle || !cycle->isPlayerTurn()) return;
+                if (ConfigDialog* dialog = ConfigDialog::create()) addDialog(dialog);
+            },
+            SE_DECIDE);
+    }
+
     MainUI::NationInfo* nationInfo = MainUI::NationInfo::create(this);
     if (!nationInfo) return false;
     nationInfo->setNationText("");
@@ -183,12 +203,14 @@ void MainScene::showEndOfGameBox(const std::string& textKey) {
     if (!box) return;
     endOfGameShown = true;
     box->setName(textKey);
-    // The box stays until the scene goes; its OK acts once. Until the
-    // game-over and ending screens exist, the end of the game ends the app.
-    box->setTouchCallback([this](MessageDialog::State) {
+    // The box stays until the scene goes; its OK acts once and leads to the
+    // ending of a won game or the game over of a lost one.
+    const bool won = textKey == "GameClearMessage";
+    box->setTouchCallback([this, won](MessageDialog::State) {
         if (endOfGameActed) return;
         endOfGameActed = true;
-        eng::App::instance().end();
+        Util::Utility::changeScene(won ? EndingScene::createScene() : GameOverScene::createScene(),
+                                   true);
     });
     box->setNotRemoveTouchAfterButtonOK(true);
     addChild(box);

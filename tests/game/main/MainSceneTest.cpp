@@ -17,6 +17,7 @@
 #include "stream/SaveDataLoader.h"
 #include "ui/framework/DialogQueue.h"
 #include "ui/main/MessageBar.h"
+#include "ui/scene/GameOverScene.h"
 #include "world/Achievement.h"
 #include "world/CastleDatabase.h"
 #include "world/HumanDatabase.h"
@@ -270,8 +271,9 @@ TEST_F(MainScreen, TheEndOfGameBoxStaysAndItsOKActsOnce) {
     EXPECT_EQ(d.text("GameOverMessage/#0/Panel/Dialog/Text"),
               Zandrel::Lib::LangUtil::getString("GameOverMessage"));
     ASSERT_TRUE(d.tap("GameOverMessage/#0/Panel/Dialog/ButtonOK")) << d.lastError();
-    EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.exists("GameOverMessage"));
+    d.seconds(1.5);
+    EXPECT_NE(dynamic_cast<Scene::GameOverScene*>(Scene::SceneBase::getCurrentLayer()), nullptr);
 }
 
 TEST_F(MainScreen, AnAchievementIsAwardedOnce) {
