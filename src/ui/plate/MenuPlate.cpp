@@ -7,6 +7,7 @@
 #include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "lib/Utility.h"
+#include "ui/scene/AchieveScene.h"
 
 namespace Zandrel::Vantora {
 
@@ -85,9 +86,12 @@ void MenuPlate::openPanel(int panel) {
             Util::Utility::changeScene(scene, true);
             return;
         }
+        case 4:
+            Util::Utility::changeScene(Scene::AchieveScene::createScene(), true);
+            return;
         default:
-            // The strategy-mode entry leads nowhere; the load, achievements
-            // and guide-book screens are not there yet.
+            // The strategy-mode entry leads nowhere; the load and guide-book
+            // screens are not there yet.
             return;
     }
 }

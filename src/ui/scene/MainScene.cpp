@@ -33,6 +33,7 @@
 #include "ui/main/MessageBar.h"
 #include "ui/main/NationInfo.h"
 #include "ui/main/ThinkDialog.h"
+#include "ui/plate/AchievementPlate.h"
 #include "ui/scene/EndingScene.h"
 #include "ui/scene/GameOverScene.h"
 #include "world/Castle.h"
@@ -218,6 +219,13 @@ void MainScene::showEndOfGameBox(const std::string& textKey) {
 
 void MainScene::executeGetAchievement(Achievement::Type type) {
     if (Achievement::isFlag(type)) return;
+    // The banner goes to the top-right corner of the visible area.
+    if (AchievementPlate* plate = AchievementPlate::create(type)) {
+        const eng::Size visible = eng::App::visibleSize();
+        const eng::Size size = plate->getContentSize();
+        plate->setPosition({visible.width - size.width / 2.f, visible.height - size.height / 2.f});
+        if (SceneBase* layer = SceneBase::getCurrentLayer()) layer->addChild(plate);
+    }
     Achievement::onFlag(type);
 }
 
