@@ -210,5 +210,46 @@ TEST_F(ComTurnWorld, AGovernmentGroupMakesNoWarCouncilAndNoInvasion) {
     EXPECT_EQ(turn->getPhase(), Turn::NationTurn::PHASE_NEXT);
 }
 
+// A turn whose groups a test sets by hand.
+class HandGroupsTurn : public Turn::ComTurn {
+public:
+    using ComTurn::executeBattle;
+    using ComTurn::groups;
+};
+
+TEST(ComTurnInvasion, AGroupWithoutWarCouncilsIsPassedOverForTheNextGroupsTarget) {
+    TurnTest::CycleWorld world;
+    ASSERT_TRUE(world.start(3, 1));
+    world.addRoad(10, 20);
+    world.addRoad(20, 30);
+    Command::HeadlessCommandServices services{world.pipe.get(), world.attribute.get()};
+    Command::CommandServices::Scope scope{&services};
+    Human::Human* attacker = world.humans()->getHumanByID(2);
+    attacker->setMilitaryPower(3000);
+    attacker->setToCastleID(30);  // ordered against castle 30 only
+    eng::RefPtr<HandGroupsTurn> turn = eng::createAutoreleased<HandGroupsTurn>(0);
+    turn->setNationTurnCycle(world.cycle.get());
+    turn->init(2);
+    Human::HumanGroup empty;
+    empty.groupID = 1;
+    empty.policy = Human::POLICY_MILITARY;
+    empty.targetCastleID = 10;  // its councils all failed
+    Human::HumanGroup ordered;
+    ordered.groupID = 2;
+    ordered.policy = Human::POLICY_MILITARY;
+    ordered.members = {attacker};
+    ordered.targetCastleID = 30;
+    turn->groups = {empty, ordered};
+    const int relationBefore = world.pipe->getDiplomacyDatabase()->getRelationValue(2, 1);
+
+    turn->executeBattle();
+    ASSERT_EQ(turn->getPendingCommands().size(), 1u);
+    auto* invasion = dynamic_cast<Command::Shinkou*>(turn->getPendingCommands().at(0));
+    ASSERT_NE(invasion, nullptr);
+    EXPECT_EQ(invasion->getTargetCastleID(), 30);
+    EXPECT_EQ(world.pipe->getDiplomacyDatabase()->getRelationValue(2, 1), relationBefore);
+    EXPECT_EQ(turn->getPhase(), Turn::NationTurn::PHASE_WAIT);
+}
+
 }  // namespace
 }  // namespace Zandrel::Vantora
