@@ -6,6 +6,8 @@
 #include "eng/core/Diagnostics.h"
 #include "eng/scene/Node.h"
 #include "rules/GameEnd.h"
+#include "ui/dialog/HumanSelectDialog.h"
+#include "ui/dialog/NationSelectDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/SceneBase.h"
 #include "ui/main/CastleMiniInfo.h"
@@ -13,6 +15,7 @@
 #include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
 #include "ui/scene/MainScene.h"
+#include "world/PlayerAttribute.h"
 
 namespace Zandrel::Vantora::Command {
 namespace {
@@ -111,17 +114,61 @@ void SceneCommandServices::executeGameClear() {
     if (main != nullptr) main->executeGameClear();
 }
 
-// The pickers and the map's castle selection are not in the game yet: the
-// choice ends as cancelled.
-void SceneCommandServices::pickOfficers(const std::vector<Human::Human*>&, RowType, Choice, int,
-                                        int, OfficersCallback, Callback onCancel) {
-    if (onCancel) onCancel();
+// The pickers are queued on the current layer; without a layer (or a
+// picker that cannot be built) the choice ends as cancelled.
+void SceneCommandServices::pickOfficers(const std::vector<Human::Human*>& officers, RowType rowType,
+                                        Choice choice, int baseMoney, int basePoint,
+                                        OfficersCallback onSubmit, Callback onCancel) {
+    Scene::SceneBase* current = layer();
+    PlayerAttribute* player = getPlayerAttribute();
+    HumanSelectDialog* picker =
+        current && player
+            ? HumanSelectDialog::create(player->getSelectNation(), officers,
+                                        rowType == RowType::TYPE_A ? Object::HumanInfoPlate::TYPE_A
+                                                                   : Object::HumanInfoPlate::TYPE_B,
+                                        choice == Choice::Multiple)
+            : nullptr;
+    if (picker == nullptr) {
+        if (onCancel) onCancel();
+        return;
+    }
+    picker->setSubmitCallback([onSubmit](eng::Node* dialog) {
+        std::vector<Human::Human*> chosen;
+        static_cast<HumanSelectDialog*>(dialog)->getSelectHumanList(&chosen);
+        if (onSubmit) onSubmit(chosen);
+    });
+    picker->setCancelCallback([onCancel](eng::Node*) {
+        if (onCancel) onCancel();
+    });
+    picker->setBaseMoney(baseMoney);
+    picker->setBasePoint(basePoint);
+    current->addDialog(picker);
 }
 
-void SceneCommandServices::pickNation(Choice, NationsCallback, Callback onCancel) {
-    if (onCancel) onCancel();
+void SceneCommandServices::pickNation(Choice choice, NationsCallback onSubmit, Callback onCancel) {
+    Scene::SceneBase* current = layer();
+    PlayerAttribute* player = getPlayerAttribute();
+    NationSelectDialog* picker =
+        current && player
+            ? NationSelectDialog::create(player->getSelectNation(), choice == Choice::Multiple)
+            : nullptr;
+    if (picker == nullptr) {
+        if (onCancel) onCancel();
+        return;
+    }
+    picker->setSubmitCallback([onSubmit](eng::Node* dialog) {
+        std::vector<Nation::Nation*> chosen;
+        static_cast<NationSelectDialog*>(dialog)->getSelectNationList(&chosen);
+        if (onSubmit) onSubmit(chosen);
+    });
+    picker->setCancelCallback([onCancel](eng::Node*) {
+        if (onCancel) onCancel();
+    });
+    current->addDialog(picker);
 }
 
+// The conscription dialog and the map's castle selection are not in the
+// game yet: the choice ends as cancelled.
 void SceneCommandServices::pickConscription(const std::vector<Human::Human*>&, int,
                                             ConscriptionCallback, Callback onCancel) {
     if (onCancel) onCancel();

@@ -108,21 +108,6 @@ TEST_F(CommandScreen, AFullCastleRefusesARecruitInRedBeforeAnyPicker) {
     }
 }
 
-// Until the pickers exist a choice the game cannot show ends the command as
-// cancelled: it leaves with the prompt shown and nothing changed.
-TEST_F(CommandScreen, APickerThatCannotBeShownEndsTheCommand) {
-    auto* command = Vantora::Command::Shirofushin::create(SmallWorld::kPlayer,
-                                                          SmallWorld::kHomeCastle, Role::Player);
-    ASSERT_NE(command, nullptr);
-    eng::RefPtr<Vantora::Command::Shirofushin> held(command);  // looked at once it has left
-    scene->addChild(command);
-    command->executeCommand();
-    d.frames(2);
-    EXPECT_EQ(command->getParent(), nullptr);
-    EXPECT_EQ(messageBarText(), Lib::LangUtil::getString("CommandSelectHuman"));
-    EXPECT_EQ(world.nations()->getNationByID(SmallWorld::kPlayer)->getMoney(), 1200);
-}
-
 // After an answer has ended the game no further command box comes.
 TEST_F(CommandScreen, NoCommandBoxAfterTheGameHasEnded) {
     // The player serves the rival: the record (rival, player) the set-up made.
