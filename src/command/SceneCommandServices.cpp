@@ -7,6 +7,7 @@
 #include "eng/scene/Node.h"
 #include "rules/GameEnd.h"
 #include "ui/dialog/HumanSelectDialog.h"
+#include "ui/dialog/HumanTyouheiDialog.h"
 #include "ui/dialog/NationSelectDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/SceneBase.h"
@@ -167,13 +168,31 @@ void SceneCommandServices::pickNation(Choice choice, NationsCallback onSubmit, C
     current->addDialog(picker);
 }
 
-// The conscription dialog and the map's castle selection are not in the
-// game yet: the choice ends as cancelled.
-void SceneCommandServices::pickConscription(const std::vector<Human::Human*>&, int,
-                                            ConscriptionCallback, Callback onCancel) {
-    if (onCancel) onCancel();
+void SceneCommandServices::pickConscription(const std::vector<Human::Human*>& officers,
+                                            int shownValue, ConscriptionCallback onSubmit,
+                                            Callback onCancel) {
+    Scene::SceneBase* current = layer();
+    PlayerAttribute* player = getPlayerAttribute();
+    HumanTyouheiDialog* dialog =
+        current && player
+            ? HumanTyouheiDialog::create(player->getSelectNation(), officers, shownValue)
+            : nullptr;
+    if (dialog == nullptr) {
+        if (onCancel) onCancel();
+        return;
+    }
+    dialog->setSubmitCallback([onSubmit](eng::Node* node) {
+        std::vector<Human::Tyouhei> chosen;
+        static_cast<HumanTyouheiDialog*>(node)->getSelectHumanList(&chosen);
+        if (onSubmit) onSubmit(chosen);
+    });
+    dialog->setCancelCallback([onCancel](eng::Node*) {
+        if (onCancel) onCancel();
+    });
+    current->addDialog(dialog);
 }
 
+// The map's castle selection is not in the game yet: it ends as closed.
 void SceneCommandServices::selectCastles(const std::vector<int>& castleIDs, CastlesCallback onEnd,
                                          CastlesCallback onClosed) {
     JapanMap* map = JapanMap::current();

@@ -1,4 +1,5 @@
 #include "ui/main/CastleMiniInfo.h"
+#include "ui/scene/MainScene.h"
 
 #include <cmath>
 
@@ -84,9 +85,10 @@ eng::Node* CastleMiniInfo::getFoodLayout() const {
 }
 
 void CastleMiniInfo::onCastleMiniInfoTouched() {
-    // Before any castle is shown the panel opens nothing. The castle detail
-    // dialog, once it exists, opens here for the castle shown.
+    // Before any castle is shown the panel opens nothing; then it opens the
+    // details of the castle shown.
     if (!castle) return;
+    if (Scene::MainScene* main = Scene::MainScene::getCurrent()) main->openCastleDetail(castle);
 }
 
 }  // namespace Zandrel::Vantora::MainUI

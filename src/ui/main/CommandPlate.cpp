@@ -4,6 +4,8 @@
 #include "eng/core/Diagnostics.h"
 #include "lib/ResourceConstants.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/HumanInfoDialog.h"
+#include "ui/dialog/NationInfoDialog.h"
 #include "ui/framework/NodeLookup.h"
 #include "ui/framework/SceneBase.h"
 #include "ui/main/CommandSet.h"
@@ -88,9 +90,23 @@ void CommandPlate::onButton(const std::string& group, int button) {
         setVisibleByType(MAIN);
         return;
     }
-    // The information lists open once the list windows are in the game.
+    if (group == "Info") {
+        openInfoList(button);
+        return;
+    }
     if (const Command::CommandCatalog::Entry* entry = Command::CommandCatalog::find(group, button))
         startCommand(*entry);
+}
+
+// The nation and officer lists; the province, castle and faction lists are
+// not in the game yet.
+void CommandPlate::openInfoList(int button) {
+    if (!scene || !scene->getPlayerAttribute()) return;
+    const int nationID = scene->getPlayerAttribute()->getSelectNation();
+    eng::Node* list = nullptr;
+    if (button == 1) list = NationInfoDialog::create(nationID);
+    if (button == 2) list = HumanInfoDialog::create(nationID);
+    if (list) scene->addDialog(list);
 }
 
 bool CommandPlate::startCommand(const Command::CommandCatalog::Entry& entry) {

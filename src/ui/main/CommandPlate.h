@@ -47,6 +47,8 @@ public:
     // A menu button was released: switches the group, starts the command or
     // opens the list of the group's button.
     void onButton(const std::string& group, int button);
+    // Queues the Info group's list of the button.
+    void openInfoList(int button);
     // Starts the entry's command for the player's selected castle. Nothing
     // (false) outside the player's turn, or when the castle is no longer the
     // player's (then the menu hides), or when no command is made.

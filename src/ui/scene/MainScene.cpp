@@ -1,4 +1,5 @@
 #include "ui/scene/MainScene.h"
+#include "ui/dialog/CastleDetailDialog.h"
 
 #include "battle/BattleDialog.h"
 #include "eng/app/App.h"
@@ -301,9 +302,14 @@ void MainScene::setJapanMapTouchCallback() {
     if (!japanMap) return;
     japanMap->setFirstTouchCastle(
         [this](Castle::Castle* castle, JapanMap::Mode) { onMapCastleTouched(castle); });
-    // The castle's details open on the second touch once the detail window
-    // is in the game.
-    japanMap->setSecondTouchCastle([](Castle::Castle*, JapanMap::Mode) {});
+    // A second touch on the selected castle opens its details.
+    japanMap->setSecondTouchCastle(
+        [this](Castle::Castle* castle, JapanMap::Mode) { openCastleDetail(castle); });
+}
+
+void MainScene::openCastleDetail(Castle::Castle* castle) {
+    if (!castle) return;
+    if (CastleDetailDialog* detail = CastleDetailDialog::create(castle)) addDialog(detail);
 }
 
 void MainScene::applyStoredMapZoom() {

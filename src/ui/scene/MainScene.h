@@ -82,6 +82,8 @@ public:
     bool isEndOfGameShown() const { return endOfGameShown; }
     // Sets the stored flag of an achievement not yet earned.
     void executeGetAchievement(Achievement::Type type);
+    // Queues the castle's detail window; nothing for a null castle.
+    void openCastleDetail(Castle::Castle* castle);
     // Stops the music and loops the piece of the player nation's rank (ranks
     // 3 to 5 share one); another rank leaves the music stopped.
     void playNationBGM();

@@ -8,6 +8,8 @@
 #include "command/CommandCatalog.h"
 #include "lib/ResourceConstants.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/HumanInfoDialog.h"
+#include "ui/dialog/NationInfoDialog.h"
 #include "ui/main/CommandPlate.h"
 #include "world/PlayerAttribute.h"
 
@@ -101,9 +103,14 @@ TEST_F(CommandMenu, EveryButtonDoesItsPart) {
                     << path;
                 EXPECT_NE(entry->starter, nullptr) << path;
             } else {
-                // The information lists.
+                // The information lists (the nation and officer lists open
+                // and are closed again).
                 EXPECT_EQ(kGroups[g], "Info") << path;
                 EXPECT_TRUE(started.empty()) << path;
+                if (b <= 2) {
+                    scene->closeDialog();
+                    d.frames(1);
+                }
             }
             if (g != 0) {
                 EXPECT_EQ(entry == nullptr, g == 6 || b == kButtons[g]) << path;
@@ -141,6 +148,26 @@ TEST_F(CommandMenu, ALostCastleOrAnotherNationsTurnStartsNothing) {
     ASSERT_FALSE(cycle()->isPlayerTurn());
     const CommandCatalog::Entry* entry = CommandCatalog::find("Government", 1);
     EXPECT_FALSE(plate->startCommand(*entry));
+    EXPECT_TRUE(started.empty());
+}
+
+// The Info group's first two buttons open the nation and officer lists.
+TEST_F(CommandMenu, TheInfoGroupOpensTheNationAndOfficerLists) {
+    ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Main/Button6")) << d.lastError();
+    ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Info/Button1")) << d.lastError();
+    d.frames(1);
+    Vantora::NationInfoDialog* nations = nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<Vantora::NationInfoDialog*>(child)) nations = found;
+    ASSERT_NE(nations, nullptr);
+    nations->close();
+    d.frames(1);
+    ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Info/Button2")) << d.lastError();
+    d.frames(1);
+    bool officers = false;
+    for (eng::Node* child : scene->getChildren())
+        if (dynamic_cast<Vantora::HumanInfoDialog*>(child)) officers = true;
+    EXPECT_TRUE(officers);
     EXPECT_TRUE(started.empty());
 }
 
