@@ -32,7 +32,9 @@
 #include "ui/main/InfoBar.h"
 #include "ui/main/JapanMap.h"
 #include "ui/main/MessageBar.h"
+#include "ui/main/MiniMap.h"
 #include "ui/main/NationInfo.h"
+#include "ui/main/Rain.h"
 #include "ui/main/ThinkDialog.h"
 #include "ui/plate/AchievementPlate.h"
 #include "ui/scene/EndingScene.h"
@@ -113,6 +115,14 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
     if (!messageBar) return false;
     addChild(messageBar);
 
+    touch(
+        requireLayoutNode<eng::Button>(layoutRoot, "ControlPanel/IconMinimap",
+                                       "main screen layout"),
+        [this](eng::Ref*, eng::TouchEventType kind) {
+            if (kind == eng::TouchEventType::Ended) onMiniMapButton();
+        },
+        SE_DECIDE);
+
     auto* turnEnd =
         requireLayoutNode<eng::Button>(layoutRoot, "ControlPanel/TurnEnd", "main screen layout");
     if (!turnEnd) return false;
@@ -138,6 +148,10 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
             },
             SE_DECIDE);
     }
+
+    Effect::Rain* rain = Effect::Rain::create();
+    if (!rain) return false;
+    addChild(rain);
 
     MainUI::NationInfo* nationInfo = MainUI::NationInfo::create(this);
     if (!nationInfo) return false;
@@ -327,6 +341,10 @@ void MainScene::applyStoredMapZoom() {
         default:
             break;
     }
+}
+
+void MainScene::onMiniMapButton() {
+    if (MainUI::MiniMap* overview = MainUI::MiniMap::create(this)) addChild(overview);
 }
 
 void MainScene::onTurnEndButton() {

@@ -101,6 +101,8 @@ public:
     // The zoom of the stored "ConfigMap" choice: 0 -> 0.8, 1 -> 1.0,
     // 2 -> 1.2; any other value leaves the zoom as it is.
     void applyStoredMapZoom();
+    // The mini-map button: the overview of Japan over the screen.
+    void onMiniMapButton();
     // The end-turn button: asks "TurnEndConfirm" when an officer of the
     // player has a target castle, else ends the turn at once.
     void onTurnEndButton();

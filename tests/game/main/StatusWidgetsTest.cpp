@@ -45,7 +45,7 @@ TEST_F(StatusWidgets, TheScreenStartsWithTheDateAndTheNationsStatus) {
     EXPECT_FALSE(d.shown("~/CommandPlate"));
     EXPECT_TRUE(d.shown("~/ControlPanel/TurnEnd"));
     EXPECT_TRUE(d.shown("~/ControlPanel/Config"));
-    EXPECT_FALSE(d.shown("~/ControlPanel/IconMinimap"));
+    EXPECT_TRUE(d.shown("~/ControlPanel/IconMinimap"));
     for (const char* name : {"AgePlate", "InfoBar", "NationInfo", "CastleMiniInfo", "MessageBar",
                              "ThinkDialog", "DatabasePipe", "PlayerAttribute"})
         EXPECT_NE(scene->getChildByName(name), nullptr) << name;

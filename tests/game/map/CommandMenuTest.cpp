@@ -67,6 +67,8 @@ TEST_F(CommandMenu, OneGroupShowsAtATimeWithItsHelpButton) {
     EXPECT_EQ(shownGroups(), std::vector<std::string>{"Main"});
     for (int type = 0; type <= 7; ++type) {
         plate->setVisibleByType(type);
+        d.frames(1);
+        shot("menu" + std::to_string(type) + ".png");
         if (type < 7) {
             EXPECT_EQ(shownGroups(), std::vector<std::string>{kGroups[type]}) << type;
             EXPECT_EQ(d.shown("~/CommandPlate/Panel/Help"), type == 0) << type;

@@ -43,7 +43,9 @@ TEST_F(MapScene, RisingAndFallingNumbersFloatAndFadeOverTheCastle) {
         EXPECT_EQ(text, std::to_string(c.value));
         EXPECT_EQ(d.textColor(d.pathOf(panel->getChildByName("Text"))), c.colour);
         const eng::Vec2 start = panel->getPosition();
-        d.frames(44);
+        d.frames(15);
+        shot(c.up ? "up.png" : "down.png");
+        d.frames(29);
         EXPECT_NEAR(panel->getPositionY() - start.y, c.dy, 2.f);
         EXPECT_LT(panel->getDisplayedOpacity(), 20);
         d.frames(3);

@@ -290,6 +290,8 @@ TEST_F(SelectionMode, SingleAndMultipleChoicesHandBackTheChoice) {
             EXPECT_EQ(frame(id), chosen ? red : yellow);
         }
         EXPECT_FALSE(framed(outside->getCastleID()));
+        d.frames(1);
+        shot("select.png");
         // No touch callback runs and the arrow stays where it was.
         EXPECT_FALSE(map->getArrow()->isVisible());
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/DeveloperStart.h"
@@ -56,6 +57,12 @@ protected:
     eng::Vec2 onScreen(eng::Vec2 mapPoint) const {
         eng::Node* content = map->getScrollView()->getInnerContainer();
         return content->convertToWorldSpace({mapPoint.x, 3600.f - mapPoint.y});
+    }
+
+    // With VANTORA_MAP_SHOTS set, writes the screen there under the name.
+    void shot(const std::string& name) {
+        if (const char* dir = std::getenv("VANTORA_MAP_SHOTS"))
+            d.screenshot(std::string(dir) + "/" + name);
     }
 
     std::string error;
