@@ -15,7 +15,7 @@ namespace {
 using namespace Zandrel::Vantora;
 using Zandrel::GameTest::MainSceneTest;
 using Zandrel::GameTest::TestEvent;
-using Zandrel::GameTest::TestEventSpec;
+using Zandrel::GameTest::TestEventSetup;
 
 const eng::Color4B kWhite{255, 255, 255, 255};
 const eng::Color4B kGreen{0, 255, 0, 255};
@@ -129,12 +129,12 @@ TEST_F(Windows, AYearLogWaitingBehindAnotherDialogStaysHidden) {
 }
 
 TEST_F(Windows, TheEventWindowShowsItsEventAndClosesOnlyOnItsPanel) {
-    TestEventSpec spec;
-    spec.title = "大地震";
-    spec.message = "尾張で地震が起きた。";
-    spec.colour = kRed;
-    spec.picture = 5;
-    EventDialog* window = EventDialog::create(TestEvent::create(spec));
+    TestEventSetup setup;
+    setup.title = "大地震";
+    setup.message = "尾張で地震が起きた。";
+    setup.colour = kRed;
+    setup.picture = 5;
+    EventDialog* window = EventDialog::create(TestEvent::create(setup));
     ASSERT_NE(window, nullptr);
     window->setName("Event");
     int closed = 0;

@@ -31,7 +31,7 @@ using Zandrel::GameTest::NewGameApp;
 using Zandrel::GameTest::pinnedFontOptions;
 using Zandrel::GameTest::ScopedEventCreator;
 using Zandrel::GameTest::TestEvent;
-using Zandrel::GameTest::TestEventSpec;
+using Zandrel::GameTest::TestEventSetup;
 using Zandrel::GameTest::writeShotIfAsked;
 
 class MainScreenMoments : public ::testing::Test {
@@ -85,12 +85,12 @@ TEST_F(MainScreenMoments, AnEventWindowWithARedMessage) {
     ScopedEventCreator oneEvent([&made](int) -> Event::Event* {
         if (made) return nullptr;
         made = true;
-        TestEventSpec spec;
-        spec.title = "大地震";
-        spec.message = "尾張で大きな地震が起きた。\n清洲城の耐久が下がった。";
-        spec.colour = eng::Color4B{255, 0, 0, 255};
-        spec.picture = 2;
-        return TestEvent::create(spec);
+        TestEventSetup setup;
+        setup.title = "大地震";
+        setup.message = "尾張で大きな地震が起きた。\n清洲城の耐久が下がった。";
+        setup.colour = eng::Color4B{255, 0, 0, 255};
+        setup.picture = 2;
+        return TestEvent::create(setup);
     });
     ASSERT_TRUE(d.tap("~/ControlPanel/TurnEnd")) << d.lastError();
     ASSERT_TRUE(d.until(

@@ -12,7 +12,7 @@
 namespace Zandrel::GameTest {
 
 // What a test event does and shows.
-struct TestEventSpec {
+struct TestEventSetup {
     std::function<void()> change;  // applied to the world in init, like a real event
     std::string title = "Test event";
     std::string message = "Something happened.";
@@ -23,17 +23,17 @@ struct TestEventSpec {
 // An event with a chosen change, title, message, colour and picture.
 class TestEvent : public Vantora::Event::Event {
 public:
-    static TestEvent* create(TestEventSpec spec) {
-        return eng::createAutoreleased<TestEvent>(std::move(spec));
+    static TestEvent* create(TestEventSetup setup) {
+        return eng::createAutoreleased<TestEvent>(std::move(setup));
     }
     using Event::init;
-    bool init(TestEventSpec spec) {
+    bool init(TestEventSetup setup) {
         if (!Event::init()) return false;
-        if (spec.change) spec.change();
-        setTitle(spec.title);
-        setMessage(spec.message);
-        messageColor = spec.colour;
-        setImageType(spec.picture);
+        if (setup.change) setup.change();
+        setTitle(setup.title);
+        setMessage(setup.message);
+        messageColor = setup.colour;
+        setImageType(setup.picture);
         return true;
     }
 };

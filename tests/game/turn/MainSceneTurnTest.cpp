@@ -265,13 +265,13 @@ protected:
             std::make_unique<GameTest::ScopedEventCreator>([this, count](int) -> Event::Event* {
                 if (made >= count) return nullptr;
                 ++made;
-                GameTest::TestEventSpec spec;
-                spec.title = "Event " + std::to_string(made);
-                spec.change = [this] {
+                GameTest::TestEventSetup setup;
+                setup.title = "Event " + std::to_string(made);
+                setup.change = [this] {
                     Nation::Nation* player = world.nations()->getNationByID(SmallWorld::kPlayer);
                     player->setMoney(player->getMoney() + 1);
                 };
-                return GameTest::TestEvent::create(spec);
+                return GameTest::TestEvent::create(setup);
             });
     }
     // The player's turn ended; the computer nations follow, then the month
