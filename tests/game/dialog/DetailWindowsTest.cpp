@@ -103,6 +103,7 @@ TEST_F(DetailWindowsTest, TheCastlePageShowsItsFigures) {
 TEST_F(DetailWindowsTest, AnUnownedCastleShowsNoNation) {
     CastleDetailDialog* detail = openDetail(SmallWorld::kFreeCastle);
     ASSERT_NE(detail, nullptr);
+    eng::RefPtr<CastleDetailDialog> held(detail);  // looked at once it has closed
     EXPECT_EQ(d.text(at(detail->getCastlePage(), "NationStatus/ValueText")), "");
     ASSERT_TRUE(d.tap(at(detail->getDialog(), "ButtonOK"))) << d.lastError();
     d.frames(1);

@@ -144,6 +144,7 @@ TEST_F(PickerTest, OpensWithZeroTotalsInWhiteAndOKDisabled) {
 TEST_F(PickerTest, SingleChoiceKeepsTheLastTouchedRowAndHandsItToSubmit) {
     HumanSelectDialog* picker = openPicker(extras(3), false);
     ASSERT_NE(picker, nullptr);
+    eng::RefPtr<HumanSelectDialog> held(picker);  // looked at once it has closed
     eng::ListView* list = picker->getPage1ListView();
     ASSERT_TRUE(d.tap(row(list, 0))) << d.lastError();
     ASSERT_TRUE(d.tap(row(list, 1))) << d.lastError();
@@ -224,6 +225,7 @@ TEST_F(PickerTest, TheChoiceComesInListOrderNotTouchOrder) {
 TEST_F(PickerTest, NoRunsTheCancelCallbackWithTheCancelSound) {
     HumanSelectDialog* picker = openPicker(extras(2), false, Plate::TYPE_B);
     ASSERT_NE(picker, nullptr);
+    eng::RefPtr<HumanSelectDialog> held(picker);  // looked at once it has closed
     EXPECT_TRUE(d.shown(d.pathOf(dialogNode(picker, "PageView/#0/HeaderB"))));
     const int sounds = d.effectCount(Vantora::Resource::kSoundCancel);
     ASSERT_TRUE(d.tap(dialogNode(picker, "ButtonNO"))) << d.lastError();
