@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command/Tyouhei.h"
+#include "eng/core/Diagnostics.h"
 #include "eng/layout/NodePath.h"
 #include "eng/ui/ListView.h"
 #include "game/main/MainSceneFixture.h"
@@ -114,8 +115,13 @@ TEST_F(ConscriptionDialogTest, StepsStayWithinZeroAndFiveHundred) {
         press(1, "PlusPlus", c.start / 50);
         press(1, "Plus", c.start % 50);
         ASSERT_EQ(d.text(slot(1, "CountPanel/Text")), std::to_string(c.start));
-        // At 0 "Minus" is disabled: it takes the touch and does nothing.
-        d.tap(slot(1, std::string("ControlPanel/") + c.button));
+        // At 0 "Minus" is disabled: it takes the touch and does nothing, and the
+        // driver reports the refused tap.
+        {
+            eng::DiagnosticCapture refused;
+            const bool tapped = d.tap(slot(1, std::string("ControlPanel/") + c.button));
+            EXPECT_EQ(tapped, !refused.contains("it is disabled"));
+        }
         EXPECT_EQ(d.text(slot(1, "CountPanel/Text")), c.shown);
         EXPECT_EQ(d.enabled(slot(1, "ControlPanel/Plus")), c.plusOn);
         EXPECT_EQ(d.enabled(slot(1, "ControlPanel/PlusPlus")), c.plusOn);
