@@ -36,11 +36,7 @@ void showStatus(int rank, const std::string& nationName, int money, int point, i
     Scene::MainScene* main = Scene::MainScene::getCurrent();
     InfoBar* bar = main ? main->getInfoBar() : nullptr;
     if (!bar) return;
-    bar->setRank(rank);
-    bar->setNationName(nationName);
-    bar->setMoney(money);
-    bar->setPoint(point);
-    bar->setFame(fame);
+    bar->setStatus(rank, nationName, money, point, fame);
 }
 
 void reserveMessage(const std::string& text, eng::Color4B colour) {

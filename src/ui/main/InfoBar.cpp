@@ -57,4 +57,13 @@ void InfoBar::setFame(int fame) {
     fameText->setString(Util::Utility::format("%d", fame));
 }
 
+void InfoBar::setStatus(Nation::NationRank rank, const std::string& name, int money, int point,
+                        int fame) {
+    setRank(rank);
+    setNationName(name);
+    setMoney(money);
+    setPoint(point);
+    setFame(fame);
+}
+
 }  // namespace Zandrel::Vantora

@@ -28,6 +28,9 @@ public:
     void setMoney(int money);
     void setPoint(int point);
     void setFame(int fame);
+    // All five at once, in the order the bar is read.
+    void setStatus(Nation::NationRank rank, const std::string& name, int money, int point,
+                   int fame);
 
 private:
     eng::Node* icon = nullptr;        // in the scene's layout

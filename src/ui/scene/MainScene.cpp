@@ -98,11 +98,9 @@ bool MainScene::init(eng::Node* layoutRoot, DatabasePipe* newPipe, PlayerAttribu
 
     infoBar = InfoBar::create(this);
     if (!infoBar) return false;
-    infoBar->setRank(Nation::NationUtil::getNationRank(pipe, nation->getNationID()));
-    infoBar->setNationName(nation->getName());
-    infoBar->setMoney(nation->getMoney());
-    infoBar->setPoint(nation->getPoint());
-    infoBar->setFame(nation->getFame());
+    infoBar->setStatus(Nation::NationUtil::getNationRank(pipe, nation->getNationID()),
+                       nation->getName(), nation->getMoney(), nation->getPoint(),
+                       nation->getFame());
     addChild(infoBar);
 
     japanMap = JapanMap::create(this);
