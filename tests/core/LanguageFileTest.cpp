@@ -117,6 +117,7 @@ const std::vector<KeyContract>& contract() {
         text("LoadConfirm", "d"),
         text("MessageEndConfirm", ""),
         text("MessageGotoTitleConfirm", ""),
+        text("MessageLoadFailed", ""),
         text("MessageNotFoundSaveData", ""),
         // Family name of the new head.
         text("NationNameTemplate", "s"),
@@ -317,7 +318,7 @@ TEST(LanguageFile, HoldsEveryContractKeyOnceAndNothingElse) {
     }
 }
 
-TEST(LanguageFileContract, NamesThe61TextsAnd16ArraysOfTheGame) {
+TEST(LanguageFileContract, NamesThe62TextsAnd16ArraysOfTheGame) {
     std::set<std::string> keys;
     std::size_t texts = 0;
     std::size_t arrays = 0;
@@ -337,7 +338,7 @@ TEST(LanguageFileContract, NamesThe61TextsAnd16ArraysOfTheGame) {
             EXPECT_TRUE(indices.insert(rule.index).second) << entry.key << "[" << rule.index << "]";
         }
     }
-    EXPECT_EQ(texts, 61u);
+    EXPECT_EQ(texts, 62u);
     EXPECT_EQ(arrays, 16u);
 }
 
