@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "command/Tyouhei.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/ListView.h"
 #include "lib/ResourceConstants.h"

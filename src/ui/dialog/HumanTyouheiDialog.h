@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "command/Tyouhei.h"
+#include "world/Tyouhei.h"
 #include "eng/core/Ref.h"
 #include "ui/framework/DialogBase.h"
 #include "world/WorldForward.h"

@@ -2,6 +2,7 @@
 
 #include "eng/ui/ListView.h"
 #include "eng/ui/Widget.h"
+#include "ui/framework/ObjectBase.h"
 
 namespace Zandrel::Vantora::ListRows {
 
@@ -20,6 +21,12 @@ void append(eng::ListView* listView, eng::Node* row) {
     item->setAnchorPoint({0.f, 0.f});
     item->setContentSize(row->getContentSize());
     item->addChild(row);
+    // Every second row shows its stripe, so that long lists stay readable.
+    const bool second = listView->getItemCount() % 2 == 1;
+    auto* plate = dynamic_cast<ObjectBase*>(row);
+    eng::Node* stripe =
+        plate && plate->getLayout() ? plate->getLayout()->getChildByName(kStripe) : nullptr;
+    if (stripe) stripe->setVisible(second);
     listView->pushBackCustomItem(item);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command/Tyouhei.h"
+#include "world/Tyouhei.h"
 #include "ui/framework/DialogPlateBase.h"
 #include "world/WorldForward.h"
 

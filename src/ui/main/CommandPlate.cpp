@@ -4,6 +4,9 @@
 #include "eng/core/Diagnostics.h"
 #include "lib/ResourceConstants.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/CastleInfoDialog.h"
+#include "ui/dialog/CountryInfoDialog.h"
+#include "ui/dialog/FactionInfoDialog.h"
 #include "ui/dialog/HumanInfoDialog.h"
 #include "ui/dialog/NationInfoDialog.h"
 #include "ui/framework/NodeLookup.h"
@@ -98,14 +101,16 @@ void CommandPlate::onButton(const std::string& group, int button) {
         startCommand(*entry);
 }
 
-// The nation and officer lists; the province, castle and faction lists are
-// not in the game yet.
+// The browse lists: nations, officers, provinces, castles, factions.
 void CommandPlate::openInfoList(int button) {
     if (!scene || !scene->getPlayerAttribute()) return;
     const int nationID = scene->getPlayerAttribute()->getSelectNation();
     eng::Node* list = nullptr;
     if (button == 1) list = NationInfoDialog::create(nationID);
     if (button == 2) list = HumanInfoDialog::create(nationID);
+    if (button == 3) list = CountryInfoDialog::create(nationID);
+    if (button == 4) list = CastleInfoDialog::create(nationID);
+    if (button == 5) list = FactionInfoDialog::create(nationID);
     if (list) scene->addDialog(list);
 }
 

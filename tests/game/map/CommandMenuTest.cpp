@@ -8,6 +8,9 @@
 #include "command/CommandCatalog.h"
 #include "lib/ResourceConstants.h"
 #include "turn/NationTurnCycle.h"
+#include "ui/dialog/CastleInfoDialog.h"
+#include "ui/dialog/CountryInfoDialog.h"
+#include "ui/dialog/FactionInfoDialog.h"
 #include "ui/dialog/HumanInfoDialog.h"
 #include "ui/dialog/NationInfoDialog.h"
 #include "ui/main/CommandPlate.h"
@@ -105,14 +108,11 @@ TEST_F(CommandMenu, EveryButtonDoesItsPart) {
                     << path;
                 EXPECT_NE(entry->starter, nullptr) << path;
             } else {
-                // The information lists (the nation and officer lists open
-                // and are closed again).
+                // The information lists open and are closed again.
                 EXPECT_EQ(kGroups[g], "Info") << path;
                 EXPECT_TRUE(started.empty()) << path;
-                if (b <= 2) {
-                    scene->closeDialog();
-                    d.frames(1);
-                }
+                scene->closeDialog();
+                d.frames(1);
             }
             if (g != 0) {
                 EXPECT_EQ(entry == nullptr, g == 6 || b == kButtons[g]) << path;
@@ -153,23 +153,30 @@ TEST_F(CommandMenu, ALostCastleOrAnotherNationsTurnStartsNothing) {
     EXPECT_TRUE(started.empty());
 }
 
-// The Info group's first two buttons open the nation and officer lists.
-TEST_F(CommandMenu, TheInfoGroupOpensTheNationAndOfficerLists) {
+// The Info group's five buttons open the nation, officer, province, castle
+// and faction lists.
+TEST_F(CommandMenu, TheInfoGroupOpensTheFiveLists) {
+    using Check = bool (*)(eng::Node*);
+    const std::pair<int, Check> cases[] = {
+        {1, [](eng::Node* n) { return dynamic_cast<Vantora::NationInfoDialog*>(n) != nullptr; }},
+        {2, [](eng::Node* n) { return dynamic_cast<Vantora::HumanInfoDialog*>(n) != nullptr; }},
+        {3, [](eng::Node* n) { return dynamic_cast<Vantora::CountryInfoDialog*>(n) != nullptr; }},
+        {4, [](eng::Node* n) { return dynamic_cast<Vantora::CastleInfoDialog*>(n) != nullptr; }},
+        {5, [](eng::Node* n) { return dynamic_cast<Vantora::FactionInfoDialog*>(n) != nullptr; }},
+    };
     ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Main/Button6")) << d.lastError();
-    ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Info/Button1")) << d.lastError();
-    d.frames(1);
-    Vantora::NationInfoDialog* nations = nullptr;
-    for (eng::Node* child : scene->getChildren())
-        if (auto* found = dynamic_cast<Vantora::NationInfoDialog*>(child)) nations = found;
-    ASSERT_NE(nations, nullptr);
-    nations->close();
-    d.frames(1);
-    ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Info/Button2")) << d.lastError();
-    d.frames(1);
-    bool officers = false;
-    for (eng::Node* child : scene->getChildren())
-        if (dynamic_cast<Vantora::HumanInfoDialog*>(child)) officers = true;
-    EXPECT_TRUE(officers);
+    for (const auto& [button, isList] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(d.tap("~/CommandPlate/Panel/Info/Button" + std::to_string(button)))
+            << d.lastError();
+        d.frames(1);
+        int lists = 0;
+        for (eng::Node* child : scene->getChildren())
+            if (isList(child)) ++lists;
+        EXPECT_EQ(lists, 1);
+        scene->closeDialog();
+        d.frames(1);
+    }
     EXPECT_TRUE(started.empty());
 }
 
