@@ -53,7 +53,6 @@ public:
     Scenario1Game() {
         eng::Files::instance().setSearchPaths(
             {std::string(VANTORA_BUILD_ASSETS) + "/", std::string(VANTORA_SOURCE_ASSETS) + "/"});
-        eng::DiagnosticCapture quiet;  // the music is not packaged yet
         NewGame game;
         std::string error;
         if (!openLanguageFile() || !prepareNewGame(kPlayer, game, error)) return;

@@ -110,6 +110,7 @@ TEST_F(MainScreenMoments, AFailedAutomaticSaveShowsARedLine) {
     d.frames(20);
     EXPECT_EQ(d.text("~/MessageBar/Panel/Text"),
               Zandrel::Lib::LangUtil::getString("AutoSaveFailed"));
+    EXPECT_EQ(diagnostics.count("save file could not be written"), 1) << diagnostics.text();
     shot("auto-save-failed");
 }
 

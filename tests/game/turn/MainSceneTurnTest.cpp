@@ -37,12 +37,8 @@ class MainTurnTest : public ::testing::Test {
 protected:
     void start(bool loaded = false) {
         app = std::make_unique<GameTest::MainSceneApp>(world, loaded);
-        {
-            // The music of the rank is not packaged yet.
-            eng::DiagnosticCapture music;
-            ASSERT_TRUE(d.launch(*app));
-            d.frames(1);
-        }
+        ASSERT_TRUE(d.launch(*app));
+        d.frames(1);
         scene = Scene::MainScene::getCurrent();
         cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);

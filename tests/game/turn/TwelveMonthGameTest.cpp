@@ -146,11 +146,8 @@ protected:
         std::string error;
         ASSERT_TRUE(prepareNewGame(kPlayer, game, error)) << error;
         app.setNewGame(std::move(game));
-        {
-            eng::DiagnosticCapture missingMusic;  // the pieces may not be packaged yet
-            ASSERT_TRUE(d.launch(app));
-            d.frames(1);
-        }
+        ASSERT_TRUE(d.launch(app));
+        d.frames(1);
         scene = Scene::MainScene::getCurrent();
         cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);

@@ -93,6 +93,8 @@ TEST(YearUpdate, InventedPersonsOnlyWithTheOption) {
         world.cycle->endPlayerTurn();
         eng::DiagnosticCapture noYearLog;
         world.driver.frames(2);
+        EXPECT_EQ(noYearLog.count("year update: the year log cannot be shown"), 1)
+            << noYearLog.text();
         ASSERT_EQ(world.attribute->getMonth(), 1);
         EXPECT_EQ(world.humans()->getCount(), before + 5 * option);
         for (int i = before; i < world.humans()->getCount(); ++i) {
