@@ -139,6 +139,28 @@ TEST(Driver, DragsScrollListsAndTurnPages) {
     EXPECT_TRUE(d.shown("~/Pages/#1"));
 }
 
+TEST(Driver, TheWheelGoesThroughTheQueueAndTheTouchHitTest) {
+    Driver d;
+    ScreenApp game;
+    ASSERT_TRUE(d.launch(game));
+    d.frames(1);
+    auto* list = static_cast<eng::Widget*>(d.find("~/List"));
+    ASSERT_NE(list, nullptr);
+    std::vector<int> steps;
+    list->setWheelListener([&steps](eng::Widget*, eng::Vec2, int n) { steps.push_back(n); });
+    const eng::Vec2 onList{300.f, 250.f};  // on the first row, inside the list
+    const std::int64_t before = d.frameIndex();
+    d.wheel(onList, 2);
+    EXPECT_EQ(d.frameIndex(), before + 1);
+    d.wheel(onList, -1);
+    EXPECT_EQ(steps, (std::vector<int>{2, -1}));
+    EXPECT_TRUE(game.events.empty());  // no touch reached the row
+
+    d.find("~/Modal")->setVisible(true);
+    d.wheel(onList, 1);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
 TEST(Driver, KeysHostSettingsAndScreenshot) {
     Driver d;
     ScreenApp game;

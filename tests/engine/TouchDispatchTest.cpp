@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/input/InputEvent.h"
 #include "eng/input/TouchDispatcher.h"
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Widget.h"
@@ -267,3 +268,80 @@ TEST(TouchDispatch, ListenerKeepsItsStateAndMayReplaceItself) {
 }
 
 }  // namespace
+
+// The wheel goes to the widget a touch would begin on, or to its nearest
+// ancestor that listens to the wheel; whatever covers that point first
+// (another widget, a disabled one) keeps it away. It sends no touch.
+TEST(WheelDispatch, TheReceiverOrItsNearestListeningAncestorGetsTheSteps) {
+    struct Case {
+        const char* what;
+        std::function<void(Widget* cover)> setup;
+        bool innerListens;
+        Vec2 at;
+        const char* expected;  // "" when nothing gets the wheel
+    };
+    const Case cases[] = {
+        {"on the view itself", nullptr, false, {300, 300}, "view 3 at 300,300"},
+        {"on a touchable child of the view", nullptr, false, {50, 50}, "view 3 at 50,50"},
+        {"on a child with a listener of its own", nullptr, true, {50, 50}, "inner 3 at 50,50"},
+        {"on a widget lying over the view", nullptr, false, {450, 450}, ""},
+        {"on a hidden widget over the view",
+         [](Widget* cover) { cover->setVisible(false); },
+         false,
+         {450, 450},
+         "view 3 at 450,450"},
+        {"on a disabled widget over the view",
+         [](Widget* cover) { cover->setEnabled(false); },
+         false,
+         {450, 450},
+         ""},
+        {"outside everything", nullptr, false, {900, 900}, ""},
+    };
+    for (const Case& c : cases) {
+        enginetest::Stage stage;
+        Widget* view = box(stage.root(), "view", {0, 0, 500, 500});
+        Widget* inner = box(view, "inner", {0, 0, 100, 100});
+        Widget* cover = box(stage.root(), "cover", {400, 400, 200, 200});
+        Log log;
+        log.watch(view);
+        log.watch(inner);
+        log.watch(cover);
+        std::string got;
+        const auto record = [&got](Widget* w, Vec2 p, int steps) {
+            got += w->getName() + " " + std::to_string(steps) + " at " +
+                   std::to_string(static_cast<int>(p.x)) + "," +
+                   std::to_string(static_cast<int>(p.y));
+        };
+        view->setWheelListener(record);
+        if (c.innerListens) inner->setWheelListener(record);
+        if (c.setup) c.setup(cover);
+        TouchDispatcher::instance().wheel(c.at, 3, stage.root());
+        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(log.joined(), "") << c.what;
+    }
+}
+
+TEST(WheelSteps, WholeNotchesAtOnceFractionsOnceTheyAddUp) {
+    struct Case {
+        const char* what;
+        std::vector<float> amounts;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {"mouse notches", {1.f, 1.f, -1.f}, {1, 1, -1}},
+        {"a fast spin", {3.f}, {3}},
+        {"touchpad fractions", {0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, {0, 0, 1, 0, 1}},
+        {"ten tenths make a step",
+         {.1f, .1f, .1f, .1f, .1f, .1f, .1f, .1f, .1f, .1f},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"turning back drops the rest", {0.7f, -0.5f, -0.5f}, {0, 0, -1}},
+        {"nothing and nonsense", {0.f, NAN, 1.5f, 0.5f}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        eng::WheelSteps wheel;
+        std::vector<int> got;
+        for (float a : c.amounts)
+            got.push_back(wheel.add(a));
+        EXPECT_EQ(got, c.steps) << c.what;
+    }
+}

@@ -125,6 +125,35 @@ TEST_F(Windowed, MouseIsTouchZeroInDesignCoordinates) {
     EXPECT_NEAR(handler.touches[2].position.y, 810.f, unit);
 }
 
+TEST_F(Windowed, TheWheelComesAtThePointerInWholeSteps) {
+    Handler handler;
+    const auto wheel = [this](float precise, bool flipped) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = window_;
+        e.wheel.y = static_cast<Sint32>(precise);
+        e.wheel.preciseY = precise;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    push(mouse(SDL_MOUSEMOTION, width_ / 2, height_ / 4));  // not held: only the pointer
+    push(wheel(1.f, false));
+    push(wheel(1.f, true));  // a flipped wheel turned the same way goes the other way
+    push(wheel(0.5f, false));
+    push(wheel(0.5f, false));  // two halves of a touchpad make one step
+    EXPECT_EQ(app().run(handler), 0);
+
+    ASSERT_EQ(handler.touches.size(), 3u);
+    const std::vector<int> expected = {1, -1, 1};
+    const float unit = 1920.f / static_cast<float>(width_) + 1.f;
+    for (std::size_t i = 0; i < handler.touches.size(); ++i) {
+        EXPECT_EQ(handler.touches[i].kind, InputEvent::Kind::Wheel);
+        EXPECT_EQ(handler.touches[i].steps, expected[i]);
+        EXPECT_NEAR(handler.touches[i].position.x, 960.f, unit);
+        EXPECT_NEAR(handler.touches[i].position.y, 810.f, unit);
+    }
+}
+
 TEST_F(Windowed, EscapeAndTheBackKeyAreKeySix) {
     Handler handler;
     push(key(SDL_KEYDOWN, SDLK_ESCAPE));

@@ -210,7 +210,7 @@ void App::dispatchInput() {
     events.swap(input_);
     if (transition_) return;  // no input while a fade runs
     for (const InputEvent& event : events) {
-        if (event.isTouch()) {
+        if (!event.isKey()) {
             if (touchHandler_) {
                 auto handler = touchHandler_;
                 handler(event);
@@ -249,6 +249,8 @@ void App::handleEvent(const SDL_Event& event) {
         e.kind = kind;
         e.touchId = 0;
         e.position = {x, kDesignHeight - y};
+        pointer_ = e.position;
+        pointerKnown_ = true;
         postInput(e);
     };
     auto key = [this](InputEvent::Kind kind) {
@@ -284,6 +286,9 @@ void App::handleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEMOTION:
+            pointer_ = {static_cast<float>(event.motion.x),
+                        kDesignHeight - static_cast<float>(event.motion.y)};
+            pointerKnown_ = true;
             if (mouseDown_) {
                 touch(InputEvent::Kind::TouchMoved, static_cast<float>(event.motion.x),
                       static_cast<float>(event.motion.y));
@@ -296,6 +301,27 @@ void App::handleEvent(const SDL_Event& event) {
                       static_cast<float>(event.button.y));
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            // Touchpads report fractions (precise); a flipped wheel reports
+            // the opposite of the finger's movement.
+            float amount = event.wheel.preciseY != 0.f ? event.wheel.preciseY
+                                                       : static_cast<float>(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
+            const int steps = wheelSteps_.add(amount);
+            if (steps == 0) break;
+            if (!pointerKnown_ && renderer_) {
+                // No motion seen yet: the wheel's own place is in window units.
+                pointer_ = renderer_->windowToDesign(static_cast<float>(event.wheel.mouseX),
+                                                     static_cast<float>(event.wheel.mouseY));
+                pointerKnown_ = true;
+            }
+            InputEvent e;
+            e.kind = InputEvent::Kind::Wheel;
+            e.position = pointer_;
+            e.steps = steps;
+            postInput(e);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {

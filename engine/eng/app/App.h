@@ -93,7 +93,7 @@ public:
     // Queued for the next input phase. Fed by SDL in a window and by tests.
     void postInput(const InputEvent& event);
     std::size_t pendingInputCount() const { return input_.size(); }
-    // Receives every touch event in the input phase.
+    // Receives every touch and wheel event in the input phase.
     void setTouchHandler(std::function<void(const InputEvent&)> handler);
     // Call the handler's background and foreground hooks (window events and
     // the test driver); each is sent once until the other comes.
@@ -128,6 +128,10 @@ private:
     bool windowed_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
+    // Where the mouse was last seen (design units), for the wheel.
+    Vec2 pointer_;
+    bool pointerKnown_ = false;
+    WheelSteps wheelSteps_;
 };
 
 }  // namespace eng

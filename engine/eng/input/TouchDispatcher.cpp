@@ -80,6 +80,10 @@ bool TouchDispatcher::attached(const Node* node, const Node* root) {
 
 void TouchDispatcher::install() {
     App::instance().setTouchHandler([this](const InputEvent& e) {
+        if (e.kind == InputEvent::Kind::Wheel) {
+            wheel(e.position, e.steps, App::instance().runningScene());
+            return;
+        }
         TouchPhase phase = TouchPhase::Cancelled;
         switch (e.kind) {
             case InputEvent::Kind::TouchBegan:
@@ -103,6 +107,18 @@ Widget* TouchDispatcher::receiverAt(Node* root, Vec2 point) const {
     std::vector<Widget*> found;
     collect(root, point, found);
     return found.empty() ? nullptr : found.back();
+}
+
+void TouchDispatcher::wheel(Vec2 point, int steps, Node* root) {
+    if (steps == 0) return;
+    Widget* receiver = receiverAt(root, point);
+    if (!receiver || !receiver->isEnabled()) return;
+    for (Node* node = receiver; node; node = node->getParent()) {
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (!widget || !widget->hasWheelListener()) continue;
+        widget->wheelScrolled(point, steps);
+        return;
+    }
 }
 
 void TouchDispatcher::inject(int touchId, TouchPhase phase, Vec2 point, Node* root) {

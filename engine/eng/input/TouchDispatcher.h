@@ -31,6 +31,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 //   and their own. The innermost one whose axis movement passes the drag
 //   slop takes the touch over: it scrolls, and every other recipient of the
 //   touch gets Cancelled.
+// - The mouse wheel goes through the same hit test (see `wheel`).
 // - Recipients are retained while the touch lasts; a widget that removes
 //   itself (or its dialog) in a handler gets no further events.
 class TouchDispatcher {
@@ -45,6 +46,12 @@ public:
     // Dispatches one touch event among the widgets under `root` (normally
     // the running scene). A null root cancels the touch.
     void inject(int touchId, TouchPhase phase, Vec2 designPoint, Node* root);
+
+    // Mouse wheel steps at a point under `root`: the widget a touch would
+    // begin on there gets them when it listens to the wheel, else its
+    // nearest ancestor widget that does. A disabled receiver (which would
+    // swallow a touch) or no listener on the way up: nothing happens.
+    void wheel(Vec2 designPoint, int steps, Node* root);
 
     // The widget that would get Began at this point under `root`: the first
     // candidate, which may be a disabled widget that would swallow it.

@@ -278,6 +278,15 @@ bool Driver::drag(std::string_view path, Vec2 delta, int steps) {
     return true;
 }
 
+void Driver::wheel(Vec2 designPoint, int steps) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.position = designPoint;
+    e.steps = steps;
+    app().postInput(e);
+    frames(1);
+}
+
 void Driver::backKey() {
     InputEvent e;
     e.kind = InputEvent::Kind::KeyReleased;

@@ -88,6 +88,9 @@ public:
     void cancel();
     // press, moves spread over `frames` frames, release.
     bool drag(std::string_view path, Vec2 delta, int frames = 5);
+    // Mouse wheel steps at a design point (positive: away from the user),
+    // in one frame's input phase, through the same hit test as touches.
+    void wheel(Vec2 designPoint, int steps);
     // Back key released (the game listens on release).
     void backKey();
     void background();

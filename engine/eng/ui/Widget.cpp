@@ -24,6 +24,17 @@ void Widget::addTouchEventListener(TouchListener listener) {
     touchEnabled_ = true;
 }
 
+void Widget::setWheelListener(WheelListener listener) {
+    wheelListener_ = std::make_shared<WheelListener>(std::move(listener));
+}
+
+void Widget::wheelScrolled(Vec2 worldPoint, int steps) {
+    if (!wheelListener_ || !*wheelListener_) return;
+    RefPtr<Widget> keep(this);
+    std::shared_ptr<WheelListener> call = wheelListener_;
+    (*call)(this, worldPoint, steps);
+}
+
 bool Widget::hitTest(Vec2 worldPoint) const {
     // A widget scaled to nothing covers nothing (its transform has no inverse).
     const Affine world = nodeToWorldTransform();

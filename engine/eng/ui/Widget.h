@@ -22,6 +22,9 @@ enum class TouchEventType { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 class Widget : public Node {
 public:
     using TouchListener = std::function<void(Ref* sender, TouchEventType type)>;
+    // Steps of the mouse wheel at a world point: positive away from the
+    // user (up), negative towards the user.
+    using WheelListener = std::function<void(Widget* sender, Vec2 worldPoint, int steps)>;
 
     static Widget* create();
     Widget();
@@ -44,6 +47,14 @@ public:
     // listener enables touch.
     void addTouchEventListener(TouchListener listener);
     bool hasTouchEventListener() const { return listener_ && *listener_; }
+    // One wheel listener per widget, replaced like the touch listener. The
+    // wheel goes to the widget that a touch at the pointer would begin on,
+    // or to the nearest of its ancestors that listens to the wheel. It
+    // changes nothing about touches.
+    void setWheelListener(WheelListener listener);
+    bool hasWheelListener() const { return wheelListener_ && *wheelListener_; }
+    // Called by the dispatcher; runs the wheel listener.
+    void wheelScrolled(Vec2 worldPoint, int steps);
 
     // Whether a world point lies in the content rectangle under the current
     // transform.
@@ -72,6 +83,7 @@ private:
     // Shared, so that a listener replaced while it runs lives to its end and
     // keeps its own state between calls.
     std::shared_ptr<TouchListener> listener_;
+    std::shared_ptr<WheelListener> wheelListener_;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool swallow_ = true;

@@ -12,7 +12,16 @@
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/NodeLookup.h"
 #include "ui/framework/SceneBase.h"
+#include "ui/main/JapanMap.h"
+#include "ui/scene/MainScene.h"
 #include "ui/scene/TitleScene.h"
+#include "world/CastleDatabase.h"
+#include "world/DatabasePipe.h"
+#include "world/Human.h"
+#include "world/HumanDatabase.h"
+#include "world/Nation.h"
+#include "world/NationDatabase.h"
+#include "world/PlayerAttribute.h"
 
 namespace Zandrel::Vantora {
 
@@ -115,6 +124,27 @@ void ConfigDialog::onMapButton() {
     configMap = (configMap + 1) % static_cast<int>(names.size());
     if (mapButton) mapButton->setTitleText(names[configMap]);
     eng::Settings::instance().setInt(Resource::kConfigMap, configMap);
+    // On the main screen the map takes the new size at once.
+    if (Scene::MainScene* main = Scene::MainScene::getCurrent()) {
+        if (JapanMap* map = main->getJapanMap()) {
+            map->setZoomRate(JapanMap::zoomOfChoice(configMap));
+            toMainCastle();
+        }
+    }
+}
+
+void ConfigDialog::toMainCastle() {
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    JapanMap* map = main ? main->getJapanMap() : nullptr;
+    DatabasePipe* pipe = main ? main->getPipe() : nullptr;
+    if (!map || !pipe || !main->getPlayerAttribute()) return;
+    const Nation::Nation* nation =
+        pipe->getNationDatabase()->getNationByID(main->getPlayerAttribute()->getSelectNation());
+    const Human::Human* head =
+        nation ? pipe->getHumanDatabase()->getHumanByID(nation->getHeadID()) : nullptr;
+    if (!head || !pipe->getCastleDatabase()->getCastleByID(head->getCastleID())) return;
+    map->setSelectCastleID(head->getCastleID());
+    map->toSelectedCastle(true);
 }
 
 void ConfigDialog::onEndButton() {

@@ -25,6 +25,10 @@ public:
     eng::Button* getButton() const;
 
     int getConfigMap() const { return configMap; }
+    // Centres the main screen's map on the castle of the head of the
+    // player's nation; nothing when the nation, its head or the head's
+    // castle is missing, or the main screen is not the current one.
+    void toMainCastle();
     float getBGMVolume() const { return bgmVolume; }
     float getSEVolume() const { return seVolume; }
 

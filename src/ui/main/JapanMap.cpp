@@ -5,6 +5,7 @@
 
 #include "eng/core/Diagnostics.h"
 #include "eng/nodes/DrawNode.h"
+#include "eng/platform/Settings.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/ScrollView.h"
 #include "lib/ResourceConstants.h"
@@ -40,6 +41,8 @@ constexpr float kRoadRadius = 5.f;
 const eng::Color4B kRoadColour{66, 66, 66, 136};
 const eng::Color3B kSelectableColour{255, 255, 0};
 const eng::Color3B kChosenColour{255, 0, 0};
+constexpr float kZoomOfChoice[JapanMap::kZoomChoices] = {0.8f, 1.0f, 1.2f};
+constexpr int kNormalZoomChoice = 1;
 // Where the map's entry scroll ends, and how long scrolls take.
 const eng::Vec2 kEntryPercent{55.f, 70.f};
 constexpr float kEntrySeconds = 1.0f;
@@ -100,6 +103,8 @@ void JapanMap::build() {
         return;
     }
     scrollView->setScrollBarEnabled(false);
+    scrollView->setWheelListener(
+        [this](eng::Widget*, eng::Vec2 point, int steps) { onWheel(point, steps); });
     scrollView->scrollToPercentBothDirection(kEntryPercent, kEntrySeconds, true);
     unzoomedSize = scrollView->getInnerContainerSize();
     mapHeight = std::trunc(unzoomedSize.height);
@@ -336,6 +341,39 @@ void JapanMap::setZoomRate(float rate) {
     if (!scrollView || rate <= 0.f) return;
     scrollView->getInnerContainer()->setScale(rate);
     scrollView->setInnerContainerSize({unzoomedSize.width * rate, unzoomedSize.height * rate});
+}
+
+int JapanMap::validZoomChoice(int choice) {
+    return choice >= 0 && choice < kZoomChoices ? choice : kNormalZoomChoice;
+}
+
+float JapanMap::zoomOfChoice(int choice) {
+    return kZoomOfChoice[validZoomChoice(choice)];
+}
+
+int JapanMap::storedZoomChoice() {
+    return validZoomChoice(
+        eng::Settings::instance().getInt(Resource::kConfigMap, kNormalZoomChoice));
+}
+
+void JapanMap::onWheel(eng::Vec2 worldPoint, int steps) {
+    if (!scrollView || steps == 0) return;
+    const int choice = storedZoomChoice();
+    const int next = std::clamp(choice + steps, 0, kZoomChoices - 1);
+    if (next == choice) return;
+    eng::Settings::instance().setInt(Resource::kConfigMap, next);
+    zoomAround(worldPoint, zoomOfChoice(next));
+}
+
+void JapanMap::zoomAround(eng::Vec2 worldPoint, float rate) {
+    if (!scrollView || rate <= 0.f) return;
+    // A scroll still on its way aims at a place of the old size.
+    scrollView->stopAutoScroll();
+    eng::Node* content = scrollView->getInnerContainer();
+    const eng::Vec2 inView = scrollView->convertToNodeSpace(worldPoint);
+    const eng::Vec2 onMap = content->convertToNodeSpace(worldPoint);
+    setZoomRate(rate);
+    scrollView->setInnerContainerPosition(inView - onMap * rate);
 }
 
 float JapanMap::getZoomRate() const {

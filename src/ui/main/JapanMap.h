@@ -91,6 +91,20 @@ public:
     // Scales the content from its unzoomed size; calls do not add up.
     void setZoomRate(float rate);
     float getZoomRate() const;
+    // The map's three sizes, by the stored "ConfigMap" choice: 0 far (0.8),
+    // 1 normal (1.0), 2 near (1.2). A choice outside them counts as 1.
+    static constexpr int kZoomChoices = 3;
+    static int validZoomChoice(int choice);
+    static float zoomOfChoice(int choice);
+    // The stored choice, counted as above.
+    static int storedZoomChoice();
+    // Mouse wheel over the map: each step away from the player goes one
+    // size nearer, each step towards the player one farther, stopping at
+    // either end. The new choice is stored, and the map point under the
+    // pointer stays under it as far as the map's edges allow.
+    void onWheel(eng::Vec2 worldPoint, int steps);
+    // Zooms to the rate keeping the map point at the world point in place.
+    void zoomAround(eng::Vec2 worldPoint, float rate);
     // Places the effect over the castle's icon, above everything on the map;
     // nothing for an ID that matches no castle.
     void setEffect(int castleID, Effect::Effect* effect);

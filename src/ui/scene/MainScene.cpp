@@ -61,8 +61,6 @@ constexpr float kDebugTextX = 10.f;
 const eng::Color4B kRed{255, 0, 0, 255};
 // Stored setting: the tutorial has been played to its end.
 const std::string kSettingEndTutorial = "EndTutorial";
-// Stored setting: the map's zoom choice (0 far, 1 normal, 2 near).
-const std::string kSettingConfigMap = "ConfigMap";
 
 }  // namespace
 
@@ -325,20 +323,7 @@ void MainScene::openCastleDetail(Castle::Castle* castle) {
 }
 
 void MainScene::applyStoredMapZoom() {
-    if (!japanMap) return;
-    switch (eng::Settings::instance().getInt(kSettingConfigMap, 1)) {
-        case 0:
-            japanMap->setZoomRate(0.8f);
-            break;
-        case 1:
-            japanMap->setZoomRate(1.0f);
-            break;
-        case 2:
-            japanMap->setZoomRate(1.2f);
-            break;
-        default:
-            break;
-    }
+    if (japanMap) japanMap->setZoomRate(JapanMap::zoomOfChoice(JapanMap::storedZoomChoice()));
 }
 
 void MainScene::onMiniMapButton() {

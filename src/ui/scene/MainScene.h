@@ -99,7 +99,7 @@ public:
     // The map's first touch runs onMapCastleTouched.
     void setJapanMapTouchCallback();
     // The zoom of the stored "ConfigMap" choice: 0 -> 0.8, 1 -> 1.0,
-    // 2 -> 1.2; any other value leaves the zoom as it is.
+    // 2 -> 1.2; any other value counts as 1.
     void applyStoredMapZoom();
     // The mini-map button: the overview of Japan over the screen.
     void onMiniMapButton();
