@@ -1,10 +1,13 @@
 #include "battle/UnitInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "eng/ui/Text.h"
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
+#include "ui/dialog/EquipTypeIcon.h"
+#include "ui/dialog/HumanTypeIcon.h"
 #include "world/Castle.h"
 #include "world/Human.h"
 
@@ -20,14 +23,16 @@ bool UnitInfo::init(eng::Node* node, int cellIndex, Human::Human* officer, Displ
     human = officer;
     display = mode;
     castle = nullptr;
+    humanTypeIcon = nullptr;
+    equipTypeIcon = nullptr;
     attackable = false;
     if (isShown()) {
         const std::string base =
             "Panel/FieldPanel/UnitInfoPanel/UnitInfo" + std::to_string(cellIndex);
         infoNode = battleNode<eng::Node>(node, base);
         panel = battleNode<eng::Widget>(node, base + "/Panel");
-        humanTypeIcon = battleNode<eng::Node>(node, base + "/Panel/HumanTypeIcon");
-        equipTypeIcon = battleNode<eng::Node>(node, base + "/Panel/EquipTypeIcon");
+        humanTypeHolder = battleNode<eng::Node>(node, base + "/Panel/HumanTypeIcon");
+        equipTypeHolder = battleNode<eng::Node>(node, base + "/Panel/EquipTypeIcon");
         level = battleNode<eng::Text>(node, base + "/Panel/Level");
         status = battleNode<eng::Text>(node, base + "/Panel/Status");
         name = battleNode<eng::Text>(node, base + "/Panel/Name");
@@ -35,8 +40,8 @@ bool UnitInfo::init(eng::Node* node, int cellIndex, Human::Human* officer, Displ
         attackableMark = battleNode<eng::Widget>(node, base + "/Panel/Attackable");
         endIcon = battleNode<eng::Node>(node, base + "/Panel/EndIcon");
         confusionIcon = battleNode<eng::Node>(node, base + "/Panel/ConfusionIcon");
-        if (!infoNode || !panel || !humanTypeIcon || !equipTypeIcon || !level || !status || !name ||
-            !castleName || !attackableMark || !endIcon || !confusionIcon) {
+        if (!infoNode || !panel || !humanTypeHolder || !equipTypeHolder || !level || !status ||
+            !name || !castleName || !attackableMark || !endIcon || !confusionIcon) {
             return false;
         }
         auto handler = [this](eng::Ref*, eng::TouchEventType type) {
@@ -46,8 +51,8 @@ bool UnitInfo::init(eng::Node* node, int cellIndex, Human::Human* officer, Displ
         ObjectBase::touch(attackableMark, handler, SE_DECIDE);
         // The officer parts may have been hidden by the castle cell of an
         // earlier battle; CastleName is shown only on the castle.
-        humanTypeIcon->setVisible(true);
-        equipTypeIcon->setVisible(true);
+        humanTypeHolder->setVisible(true);
+        equipTypeHolder->setVisible(true);
         level->setVisible(true);
         status->setVisible(true);
         name->setVisible(true);
@@ -75,8 +80,7 @@ void UnitInfo::setInfo(Human::Human* value) {
     if (!isShown()) return;
     if (human) {
         panel->setVisible(true);
-        // The officer-type and equipment icons of the list screens go into
-        // "HumanTypeIcon" and "EquipTypeIcon" once those icons exist.
+        putIcons();
         level->setString(Util::Utility::format("%d", static_cast<int>(human->getEquipmentLevel())));
         status->setString(Util::Utility::format(Lib::LangUtil::getString("BattleStatus"),
                                                 static_cast<int>(human->getNowPower()),
@@ -84,6 +88,33 @@ void UnitInfo::setInfo(Human::Human* value) {
         name->setString(human->getName());
     } else if (!castle) {
         panel->setVisible(false);
+    }
+}
+
+void UnitInfo::putIcons() {
+    // An earlier officer's icons, of this battle or of the last, go first.
+    humanTypeHolder->removeAllChildren();
+    equipTypeHolder->removeAllChildren();
+    humanTypeIcon = Object::HumanTypeIcon::create(human);
+    if (humanTypeIcon) {
+        // The type pictures are centred on the icon's origin.
+        const eng::Size holder = humanTypeHolder->getContentSize();
+        humanTypeIcon->setPosition({holder.width / 2, holder.height / 2});
+        humanTypeHolder->addChild(humanTypeIcon);
+    }
+    equipTypeIcon = Object::EquipTypeIcon::create(human->getEquipment());
+    if (equipTypeIcon) {
+        // The equipment icon has its own size; it is shrunk to the holder
+        // when it is larger and centred in it.
+        const eng::Size holder = equipTypeHolder->getContentSize();
+        const eng::Size icon = equipTypeIcon->getContentSize();
+        float scale = 1.f;
+        if (icon.width > 0 && icon.height > 0 && holder.width > 0 && holder.height > 0)
+            scale = std::min({1.f, holder.width / icon.width, holder.height / icon.height});
+        equipTypeIcon->setAnchorPoint({0.5f, 0.5f});
+        equipTypeIcon->setScale(scale);
+        equipTypeIcon->setPosition({holder.width / 2, holder.height / 2});
+        equipTypeHolder->addChild(equipTypeIcon);
     }
 }
 
@@ -95,8 +126,8 @@ void UnitInfo::setInfo(Castle::Castle* value) {
 void UnitInfo::modeCastle() {
     if (!isShown()) return;
     panel->setVisible(true);
-    humanTypeIcon->setVisible(false);
-    equipTypeIcon->setVisible(false);
+    humanTypeHolder->setVisible(false);
+    equipTypeHolder->setVisible(false);
     level->setVisible(false);
     status->setVisible(false);
     name->setVisible(false);

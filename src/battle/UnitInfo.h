@@ -11,6 +11,10 @@ class Widget;
 }  // namespace eng
 
 namespace Zandrel::Vantora {
+namespace Object {
+class EquipTypeIcon;
+class HumanTypeIcon;
+}  // namespace Object
 namespace Castle {
 class Castle;
 }
@@ -54,13 +58,19 @@ public:
     void releaseTouch();
 
     eng::Widget* getPanel() const { return panel; }
+    // The icons last put into the panel for the shown officer (null before).
+    Object::HumanTypeIcon* getHumanTypeIcon() const { return humanTypeIcon; }
+    Object::EquipTypeIcon* getEquipTypeIcon() const { return equipTypeIcon; }
     eng::Widget* getAttackable() const { return attackableMark; }
 
 private:
+    // Puts the officer-type and equipment icons of `human` into their holders.
+    void putIcons();
+
     eng::Node* infoNode = nullptr;  // not owned: in the layout
     eng::Widget* panel = nullptr;
-    eng::Node* humanTypeIcon = nullptr;
-    eng::Node* equipTypeIcon = nullptr;
+    eng::Node* humanTypeHolder = nullptr;
+    eng::Node* equipTypeHolder = nullptr;
     eng::Text* level = nullptr;
     eng::Text* status = nullptr;
     eng::Text* name = nullptr;
@@ -69,8 +79,10 @@ private:
     eng::Node* endIcon = nullptr;
     eng::Node* confusionIcon = nullptr;
 
-    Human::Human* human = nullptr;     // not owned
-    Castle::Castle* castle = nullptr;  // not owned
+    Human::Human* human = nullptr;                   // not owned
+    Castle::Castle* castle = nullptr;                // not owned
+    Object::HumanTypeIcon* humanTypeIcon = nullptr;  // not owned: a child of its holder
+    Object::EquipTypeIcon* equipTypeIcon = nullptr;  // not owned: a child of its holder
     bool attackable = false;
     TouchCallback touchCallback;
 };

@@ -18,6 +18,8 @@
 #include "command/Gungi.h"
 #include "eng/audio/Audio.h"
 #include "eng/core/Diagnostics.h"
+#include "eng/layout/NodePath.h"
+#include "eng/ui/Text.h"
 #include "game/battle/BattleFixture.h"
 #include "game/support/GameDriver.h"
 #include "game/support/MainSceneApp.h"
@@ -27,6 +29,9 @@
 #include "lib/Utility.h"
 #include "ui/dialog/LogDialog.h"
 #include "ui/framework/MessageDialog.h"
+#include "ui/main/CastleIcon.h"
+#include "ui/main/CastleSelectedArrow.h"
+#include "ui/main/JapanMap.h"
 #include "ui/scene/MainScene.h"
 #include "world/Achievement.h"
 #include "world/SaveData.h"
@@ -316,6 +321,32 @@ TEST_F(BattleDriverTest, ThePlayersBattlesAwardTheRoutAndLevelAchievements) {
     EXPECT_TRUE(Achievement::isFlag(20)) << "a level gained on the player's winning side";
 }
 
+TEST_F(BattleDriverTest, WinningTheLastCastleClearsTheGameAndTheCallbackNeverRuns) {
+    // Every other castle is the player's already, and the rival's is down.
+    for (int id : {SmallWorld::kNeighbourCastle, SmallWorld::kFreeCastle})
+        world.castles()->getCastleByID(id)->setNationID(SmallWorld::kPlayer);
+    world.castles()->getCastleByID(SmallWorld::kRivalCastle)->setDurability(0);
+    invade();
+    d.frames(1);
+    for (int cellIndex : {7, 1, 13})
+        ASSERT_TRUE(d.tap(unitPath(cellIndex, "Selectable"))) << d.lastError();
+    ASSERT_TRUE(d.until([&]() { return d.shown(kLogOK); }, 65 * 10));
+    EXPECT_EQ(dialog->getAttackerTurn()->getResult(), Battle::Turn::RESULT_WON);
+    EXPECT_EQ(world.castles()->getCastleByID(SmallWorld::kRivalCastle)->getNationID(),
+              SmallWorld::kPlayer);
+    ASSERT_TRUE(d.tap(kLogOK)) << d.lastError();
+    d.frames(2);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_FALSE(dialog->getFields().empty()) << "the battle is not cleared";
+    EXPECT_FALSE(d.shown("~/BattleDialog"));
+    MessageDialog* message = box();
+    ASSERT_NE(message, nullptr) << "the game-clear message";
+    auto* text =
+        dynamic_cast<eng::Text*>(eng::findNodeByPath(message->getLayout(), "Panel/Dialog/Text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), Lib::LangUtil::getString("GameClearMessage"));
+}
+
 TEST_F(BattleDriverTest, TheInvasionCommandFightsAComputersBattleUnseen) {
     Human::Human* head = world.humans()->getHumanByID(SmallWorld::kNeighbourHead);
     setUp(head, 3000, 900, 2);
@@ -344,6 +375,20 @@ TEST_F(BattleDriverTest, TheBattleScreenIsModal) {
     eng::DiagnosticCapture diagnostics;  // the refused tap, also in lastError()
     EXPECT_FALSE(d.tap("~/ControlPanel/TurnEnd"));
     EXPECT_NE(d.lastError().find("BattleDialog/Panel"), std::string::npos) << d.lastError();
+
+    // A castle of the map, centred on the screen beneath the battle.
+    JapanMap* map = JapanMap::current();
+    ASSERT_NE(map, nullptr);
+    map->toCastle(SmallWorld::kRivalCastle, true);
+    d.frames(1);
+    CastleIcon* icon = map->getIcon(SmallWorld::kRivalCastle);
+    ASSERT_NE(icon, nullptr);
+    const int arrowAt = map->getArrow()->getCastleID();
+    ASSERT_NE(arrowAt, SmallWorld::kRivalCastle);
+    EXPECT_FALSE(d.tap(icon));
+    EXPECT_NE(d.lastError().find("BattleDialog/Panel"), std::string::npos) << d.lastError();
+    d.frames(1);
+    EXPECT_EQ(map->getArrow()->getCastleID(), arrowAt) << "the map took no touch";
 }
 
 }  // namespace

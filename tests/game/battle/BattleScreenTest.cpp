@@ -12,6 +12,7 @@
 #include "battle/Turn.h"
 #include "battle/Unit.h"
 #include "battle/UnitAttribute.h"
+#include "battle/UnitInfo.h"
 #include "eng/layout/NodePath.h"
 #include "eng/ui/ImageView.h"
 #include "eng/ui/LoadingBar.h"
@@ -19,6 +20,8 @@
 #include "game/battle/BattleFixture.h"
 #include "lib/LangUtil.h"
 #include "lib/Utility.h"
+#include "ui/dialog/EquipTypeIcon.h"
+#include "ui/dialog/HumanTypeIcon.h"
 #include "ui/dialog/LogDialog.h"
 
 namespace Zandrel::Vantora::BattleTest {
@@ -125,6 +128,49 @@ TEST_F(BattleScreenTest, GaugesStartFullAndABaseOfZeroShowsEmpty) {
     cell(8)->getUnit()->updateInfo();
     EXPECT_FLOAT_EQ(gauge(8, "SoldierBar"), 25.f);
     EXPECT_FLOAT_EQ(gauge(8, "FightingSpritBar"), 0.f) << "a base of 0 never divides";
+}
+
+TEST_F(BattleScreenTest, ThePanelShowsTheOfficersTypeAndEquipmentIcons) {
+    // One officer strongest in intellect with guns, one in power with horses.
+    Human::Human* scholar = officer(630, kAttacker, kHome, 1500, 100, 4, 90, 10);
+    Human::Human* rider = officer(631, kAttacker, kHome, 1500, 100, 2, 10, 90);
+    for (Human::Human* h : {scholar, rider}) {
+        h->setDiplomacy(20);
+        h->setGovernment(20);
+        h->setPopularity(20);
+    }
+    const std::string base = "Panel/FieldPanel/UnitInfoPanel/UnitInfo";
+    auto holder = [&](int cellIndex, const char* name) {
+        return node(base + std::to_string(cellIndex) + "/Panel/" + name);
+    };
+    setUpField();
+    place(8, scholar);
+    Battle::UnitInfo* info = cell(8)->getInfo();
+    ASSERT_NE(info->getHumanTypeIcon(), nullptr);
+    ASSERT_NE(info->getEquipTypeIcon(), nullptr);
+    EXPECT_EQ(info->getHumanTypeIcon()->getType(), Object::HumanTypeIcon::INTELLECT);
+    EXPECT_EQ(info->getEquipTypeIcon()->getEquip(), Human::Equip{4});
+    EXPECT_EQ(info->getHumanTypeIcon()->getParent(), holder(8, "HumanTypeIcon"));
+    EXPECT_EQ(info->getEquipTypeIcon()->getParent(), holder(8, "EquipTypeIcon"));
+
+    // Another officer in the same cell replaces both icons.
+    place(8, rider);
+    EXPECT_EQ(info->getHumanTypeIcon()->getType(), Object::HumanTypeIcon::POWER);
+    EXPECT_EQ(info->getEquipTypeIcon()->getEquip(), Human::Equip{2});
+    EXPECT_EQ(holder(8, "HumanTypeIcon")->getChildren().size(), 1u);
+    EXPECT_EQ(holder(8, "EquipTypeIcon")->getChildren().size(), 1u);
+
+    // The castle's panel shows none, even with a garrison.
+    place(10, scholar);
+    EXPECT_FALSE(holder(10, "HumanTypeIcon")->isVisible());
+    EXPECT_FALSE(holder(10, "EquipTypeIcon")->isVisible());
+
+    // A battle fought unseen loads no icon.
+    setUpField(true);
+    place(9, rider);
+    EXPECT_EQ(cell(9)->getInfo()->getHumanTypeIcon(), nullptr);
+    EXPECT_EQ(cell(9)->getInfo()->getEquipTypeIcon(), nullptr);
+    EXPECT_TRUE(holder(9, "HumanTypeIcon")->getChildren().empty());
 }
 
 TEST_F(BattleScreenTest, NoCastlePictureOfAnEarlierBattleStays) {
