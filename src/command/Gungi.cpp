@@ -175,7 +175,7 @@ void Shinkou::phaseExecute() {
     Castle::Castle* castle = getCastleDatabase()->getCastleByID(targetCastleID);
     const int acting = actingID(nation);
     const int owner = castle->getNationID();
-    // A castle without owner has no relation to lose and nobody to defend it.
+    // A castle without owner has no relation to lose.
     if (owner > 0) {
         Diplomacy::DiplomacyDatabase* relations = getDiplomacyDatabase();
         const int value = relations->getRelationValue(acting, owner) - kRelationLoss;
@@ -203,11 +203,11 @@ void Shinkou::beginBattle(bool hidden) {
     const int owner = castle ? castle->getNationID() : 0;
     std::vector<Human::Human*> attackers;
     Human::HumanUtil::createShinkouHuman(getPipe(), &attackers, acting, targetCastleID);
+    // A castle without owner is held by the masterless persons staying there
+    // (master 0).
     std::vector<Human::Human*> defenders;
-    if (owner > 0) {
-        Human::HumanUtil::createListByNationIDAndCastleID(getPipe(), &defenders, owner,
-                                                          targetCastleID, false);
-    }
+    Human::HumanUtil::createListByNationIDAndCastleID(getPipe(), &defenders, owner, targetCastleID,
+                                                      false);
     auto once = std::make_shared<bool>(false);
     services->startBattle(targetCastleID, acting, attackers, owner, defenders, hidden,
                           guarded(once, [this, hidden]() { onBattleEnd(hidden); }));

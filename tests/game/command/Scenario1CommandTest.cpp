@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "command/Diplomacy.h"
 #include "command/Gungi.h"
 #include "command/Personnel.h"
@@ -94,7 +96,11 @@ TEST(Scenario1Commands, AWarCouncilAndAnInvasionAgainstAnOwnerlessCastle) {
     invasion->executeCommand();
     EXPECT_EQ(w.relations()->getCount(), records);  // no record with nation 0
     ASSERT_EQ(w.services->pendingBattles().size(), 1u);
-    EXPECT_TRUE(w.services->pendingBattles().front().defenders.empty());
+    // The castle is held by the masterless persons staying there.
+    std::vector<Human::Human*> masterless;
+    Human::HumanUtil::createListByNationIDAndCastleID(w.pipe.get(), &masterless, 0, target, false);
+    EXPECT_EQ(w.services->pendingBattles().front().defenderNationID, 0);
+    EXPECT_EQ(w.services->pendingBattles().front().defenders, masterless);
     EXPECT_EQ(w.services->pendingBattles().front().attackers.front(), officer);
     w.services->endBattle();
     EXPECT_EQ(invasion->getPhase(), Phase::FinishStay);

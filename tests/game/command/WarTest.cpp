@@ -259,9 +259,10 @@ TEST(Invasion, AShownBattleThatEndsTheGameLeavesTheCommandWaiting) {
     EXPECT_EQ(command->getPhase(), Phase::Wait);
 }
 
-TEST(Invasion, AnOwnerlessCastleHasNoRelationAndNoDefenders) {
+TEST(Invasion, AnOwnerlessCastleHasNoRelationAndItsMasterlessPersonsDefendIt) {
     CommandWorld w;
     w.addHuman(510, 0, 40);  // a masterless person staying there
+    w.addHuman(511, 0, 10);  // and one staying at the attacking castle
     auto* council = Gungi::create(1, 10, Role::Computer);
     council->setTargetCastleID(40);
     w.preset(council, {101});
@@ -281,7 +282,7 @@ TEST(Invasion, AnOwnerlessCastleHasNoRelationAndNoDefenders) {
     const auto& battle = w.services->pendingBattles().front();
     EXPECT_FALSE(battle.hidden);
     EXPECT_EQ(battle.defenderNationID, 0);
-    EXPECT_TRUE(battle.defenders.empty());
+    EXPECT_EQ(battle.defenders, w.officers({510}));
     EXPECT_EQ(battle.attackers, w.officers({101}));
     eng::RefPtr<Shinkou> held(command);
     w.services->endBattle();
