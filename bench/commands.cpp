@@ -116,8 +116,11 @@ int enemyNeighbour(World& w, Human::Human* h) {
 }
 
 // The officer's nation gets money, points and fame to spare.
+// Nothing when no officer was found (the run then reports it).
 void enrich(World& w, Human::Human* h) {
+    if (h == nullptr) return;
     Nation::Nation* n = w.nations()->getNationByID(h->getMasterID());
+    if (n == nullptr) return;
     n->setMoney(20000);
     n->setPoint(500);
     n->setFame(50);
@@ -130,10 +133,12 @@ void enrich(World& w, Human::Human* h) {
 using Make = std::function<Command::Command*(World&, const Plan&)>;
 using Prepare = std::function<Plan(World&)>;
 
+// Null when the command could not be created.
 template <class T>
 Make withOfficer() {
     return [](World&, const Plan& p) -> Command::Command* {
         T* c = T::create(p.officer->getMasterID(), p.castleID, Role::Computer);
+        if (c == nullptr) return nullptr;
         c->setSelectedContainer({p.officer});
         return c;
     };
@@ -143,6 +148,7 @@ template <class T, auto Set>
 Make withTarget() {
     return [](World&, const Plan& p) -> Command::Command* {
         T* c = T::create(p.officer->getMasterID(), p.castleID, Role::Computer);
+        if (c == nullptr) return nullptr;
         c->setSelectedContainer({p.officer});
         (c->*Set)(p.target);
         return c;
@@ -159,6 +165,7 @@ Plan anyOfficer(World& w) {
 // No officer of the nation holds a post yet.
 Plan noPosts(World& w) {
     Plan plan = anyOfficer(w);
+    if (plan.officer == nullptr) return plan;
     for (int i = 0; i < w.humans()->getCount(); ++i) {
         Human::Human* h = w.humans()->getHuman(i);
         if (h->getMasterID() == plan.officer->getMasterID()) h->setPost(Human::HumanPost::None);
@@ -193,10 +200,12 @@ Prepare tied(State state) {
             if (count > most) most = count, big = id;
         }
         Plan plan = find(w, [big](Human::Human* h) { return h->getMasterID() == big ? 1 : 0; });
+        if (plan.officer == nullptr) return plan;
         for (int i = 0; i < w.nations()->getCount(); ++i) {
             const int id = w.nations()->getNation(static_cast<unsigned>(i))->getNationID();
             if (id != big && w.castles()->getCountByNationID(id) * 10 <= most) plan.target = id;
         }
+        if (plan.target == 0) return Plan{};
         w.relations()->setState(big, plan.target, state);
         enrich(w, plan.officer);
         plan.script = {0, 0, 50};
@@ -213,6 +222,7 @@ Plan neighbourOfficer(World& w) {
         if (Human::HumanUtil::getCountByCastleID(w.pipe.get(), h->getCastleID()) > 8) return 0;
         return targets.empty() ? 0 : targets.front()->getHumanID();
     });
+    if (plan.officer == nullptr) return plan;
     enrich(w, plan.officer);
     w.humans()->getHumanByID(plan.target)->setAllegiance(10);
     plan.script = {0, 0, 0, 0, 50};
@@ -243,6 +253,7 @@ std::vector<Case> cases() {
         {"Tyouhei",
          [](World& w) {
              Plan plan = anyOfficer(w);
+             if (plan.officer == nullptr) return plan;
              w.nations()->getNationByID(plan.officer->getMasterID())->setFame(250);
              return plan;
          },
@@ -252,11 +263,13 @@ std::vector<Case> cases() {
         {"Shinkou",
          [](World& w) {
              Plan plan = enemyCastle(w);
+             if (plan.officer == nullptr) return plan;
              plan.officer->setToCastleID(plan.target);
              return plan;
          },
          [](World&, const Plan& p) -> Command::Command* {
              auto* c = Command::Shinkou::create(p.officer->getMasterID(), 0, Role::Computer);
+             if (c == nullptr) return nullptr;
              c->setTargetCastleID(p.target);
              c->setBattleEndCallback([]() {});
              return c;
@@ -280,6 +293,7 @@ std::vector<Case> cases() {
          },
          [](World&, const Plan& p) -> Command::Command* {
              auto* c = Command::Move::create(p.officer->getMasterID(), p.castleID, Role::Computer);
+             if (c == nullptr) return nullptr;
              c->setTargetCastleID(p.target);
              c->setSelectedContainer({p.officer});
              return c;
@@ -291,6 +305,7 @@ std::vector<Case> cases() {
                             ? 1
                             : 0;
              });
+             if (plan.officer == nullptr) return plan;
              enrich(w, plan.officer);
              for (int i = 0; i < w.humans()->getCount(); ++i) {
                  Human::Human* h = w.humans()->getHuman(i);
@@ -306,6 +321,7 @@ std::vector<Case> cases() {
          [](World&, const Plan& p) -> Command::Command* {
              auto* c =
                  Command::Touyou::create(p.officer->getMasterID(), p.castleID, Role::Computer);
+             if (c == nullptr) return nullptr;
              c->setTargetHumanID(p.target);
              c->setSelectedContainer({p.officer});
              return c;
@@ -348,8 +364,11 @@ std::vector<Case> cases() {
 }
 
 void runCase(benchmark::State& state, const Case& c) {
-    Zandrel::Lib::LangUtil::openStringLanguageFile(std::string(VANTORA_SOURCE_ASSETS) +
-                                                   "/Lng/jp.json");
+    if (!Zandrel::Lib::LangUtil::openStringLanguageFile(std::string(VANTORA_SOURCE_ASSETS) +
+                                                        "/Lng/jp.json")) {
+        state.SkipWithError("the language file could not be opened");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
@@ -367,6 +386,11 @@ void runCase(benchmark::State& state, const Case& c) {
         state.ResumeTiming();
 
         eng::RefPtr<Command::Command> command(c.make(*world, plan));
+        if (!command) {
+            state.PauseTiming();
+            state.SkipWithError("the command could not be created");
+            return;
+        }
         benchmark::DoNotOptimize(command->getCommandError());
         command->executeCommand();
         eng::AutoreleasePool::instance().drain();

@@ -250,12 +250,18 @@ OfficerPlot::Outcome MuhonKousaku::carryOut(Human::Human* agent, Human::Human* t
     const int master = target->getMasterID();
     Castle::CastleDatabase* castles = getCastleDatabase();
     if (castles->getCountByNationID(master) <= 1) return depart(target);
-    std::vector<Castle::Castle*> empty;
+    std::vector<Castle::Castle*> held;
+    std::vector<int> heldIDs;
     for (int i = 0; i < castles->getCount(); ++i) {
         Castle::Castle* castle = castles->getCastle(static_cast<unsigned>(i));
-        if (castle->getNationID() == master &&
-            Human::HumanUtil::getCountByCastleID(getPipe(), castle->getCastleID()) == 0)
-            empty.push_back(castle);
+        if (castle->getNationID() != master) continue;
+        held.push_back(castle);
+        heldIDs.push_back(castle->getCastleID());
+    }
+    const std::vector<int> officers = Human::HumanUtil::getCountsByCastleIDs(getPipe(), heldIDs);
+    std::vector<Castle::Castle*> empty;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (officers[i] == 0) empty.push_back(held[i]);
     }
     // Without an empty castle to rise in, the target leaves as from a
     // nation of one castle.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "lib/Utility.h"
 #include "rules/NationUtil.h"
@@ -35,8 +36,9 @@ bool isOlderThan15(const Human* human) {
 // An officer in the sense of the person lists: an enabled servant of some
 // nation who is a head or older than 15.
 bool isActiveOfficer(const Human* human, Nation::NationDatabase* nations) {
+    // The age first: asking for a head is a walk over the nations.
     return human->getMasterID() != 0 && human->isEnableHuman() &&
-           (nations->isHead(human->getHumanID()) || isOlderThan15(human));
+           (isOlderThan15(human) || nations->isHead(human->getHumanID()));
 }
 
 template <class Visit>
@@ -97,6 +99,29 @@ int HumanUtil::getCountByCastleID(DatabasePipe* pipe, int castleID) {
         if (human->getCastleID() == castleID && isActiveOfficer(human, nations)) ++count;
     });
     return count;
+}
+
+std::vector<int> HumanUtil::getCountsByCastleIDs(DatabasePipe* pipe,
+                                                 const std::vector<int>& castleIDs) {
+    std::vector<int> counts(castleIDs.size(), 0);
+    // (castle ID, place in the list), sorted for a search per person; a castle
+    // listed twice is counted in each place.
+    std::vector<std::pair<int, std::size_t>> places;
+    places.reserve(castleIDs.size());
+    for (std::size_t i = 0; i < castleIDs.size(); ++i)
+        places.emplace_back(castleIDs[i], i);
+    std::sort(places.begin(), places.end());
+    Nation::NationDatabase* nations = pipe->getNationDatabase();
+    forEachHuman(pipe->getHumanDatabase(), [&](Human* human) {
+        const int castleID = human->getCastleID();
+        auto at = std::lower_bound(
+            places.begin(), places.end(), castleID,
+            [](const std::pair<int, std::size_t>& place, int id) { return place.first < id; });
+        if (at == places.end() || at->first != castleID || !isActiveOfficer(human, nations)) return;
+        for (; at != places.end() && at->first == castleID; ++at)
+            ++counts[at->second];
+    });
+    return counts;
 }
 
 void HumanUtil::createListFromCastleID(DatabasePipe* pipe, std::vector<Human*>* out, int castleID,

@@ -60,6 +60,10 @@ public:
     // Enabled servants of some nation at the castle who are a head or older
     // than 15.
     static int getCountByCastleID(DatabasePipe* pipe, int castleID);
+    // getCountByCastleID for each of the castles, in their order, in one
+    // walk of the persons.
+    static std::vector<int> getCountsByCastleIDs(DatabasePipe* pipe,
+                                                 const std::vector<int>& castleIDs);
     // Clears the list; the persons at the castle (with `all` false only the
     // enabled servants who are a head or older than 15).
     static void createListFromCastleID(DatabasePipe* pipe, std::vector<Human*>* out, int castleID,

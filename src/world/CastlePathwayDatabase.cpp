@@ -1,8 +1,8 @@
 #include "world/CastlePathwayDatabase.h"
 
-#include <unordered_map>
-
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "world/CastleDatabase.h"
 
@@ -11,6 +11,58 @@ namespace Zandrel::Vantora::CastlePathway {
 namespace {
 
 constexpr int kCostLimit = 10;
+
+// The value of the first entry of each castle ID, `none` for an ID without
+// entry. Scenario castle IDs are small numbers, so a table indexed by ID
+// answers at once; IDs outside that range fall back to a sorted search.
+template <class Value>
+class FirstByID {
+public:
+    FirstByID(std::vector<std::pair<int, Value>> entries, Value missing) : none(missing) {
+        int most = -1;
+        bool small = true;
+        for (const auto& entry : entries) {
+            if (entry.first < 0 || entry.first > kTableLimit) small = false;
+            most = std::max(most, entry.first);
+        }
+        if (small) {
+            table.assign(static_cast<std::size_t>(most + 1), missing);
+            filled.assign(static_cast<std::size_t>(most + 1), false);
+            for (const auto& entry : entries) {
+                const auto at = static_cast<std::size_t>(entry.first);
+                if (filled[at]) continue;
+                filled[at] = true;
+                table[at] = entry.second;
+            }
+            useTable = true;
+            return;
+        }
+        sorted = std::move(entries);
+        // Stable: the first entry of an ID stays first.
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+    }
+
+    Value operator[](int id) const {
+        if (useTable) {
+            return id >= 0 && static_cast<std::size_t>(id) < table.size()
+                       ? table[static_cast<std::size_t>(id)]
+                       : none;
+        }
+        const auto found = std::lower_bound(
+            sorted.begin(), sorted.end(), id,
+            [](const std::pair<int, Value>& entry, int key) { return entry.first < key; });
+        return found != sorted.end() && found->first == id ? found->second : none;
+    }
+
+private:
+    static constexpr int kTableLimit = 1 << 16;
+    Value none;
+    bool useTable = false;
+    std::vector<Value> table;
+    std::vector<bool> filled;
+    std::vector<std::pair<int, Value>> sorted;
+};
 
 }  // namespace
 
@@ -73,40 +125,60 @@ int CastlePathwayDatabase::generateCost(Castle::CastleDatabase* castles, int sta
 
     // The owner of each castle ID, the first castle of an ID answering as
     // in getCastleByID; one pass over the castles instead of one per node.
-    std::unordered_map<int, int> owners;
-    owners.reserve(static_cast<std::size_t>(castles->getCount()));
+    std::vector<std::pair<int, int>> ownerList;
+    ownerList.reserve(static_cast<std::size_t>(castles->getCount()));
     for (int i = 0; i < castles->getCount(); ++i) {
         const Castle::Castle* c = castles->getCastle(static_cast<unsigned int>(i));
-        owners.emplace(c->getCastleID(), c->getNationID());
+        ownerList.emplace_back(c->getCastleID(), c->getNationID());
     }
-    for (CastlePathwayNode* n : nodes.items()) {
-        const auto owner = owners.find(n->getCastleID());
-        // A node without a castle belongs to no nation the search can have.
-        n->setNationID(owner != owners.end() ? owner->second : -1);
-    }
+    // A node without a castle belongs to no nation the search can have (-1).
+    const FirstByID<int> owners(std::move(ownerList), -1);
+    for (CastlePathwayNode* n : nodes.items())
+        n->setNationID(owners[n->getCastleID()]);
     if (cache.empty()) {
         for (CastlePathwayNode* n : nodes.items()) {
             if (n->getNationID() == nation) cache.push_back(n);
         }
     }
 
+    // Each road both ways, roads in order and then again reversed, as
+    // (from, to, cost) between nodes of the nation: the nodes and their
+    // nations do not change during the search, so they are looked up once
+    // instead of on every pass.
+    struct Step {
+        CastlePathwayNode* from;
+        CastlePathwayNode* to;
+        int cost;
+    };
+    std::vector<std::pair<int, CastlePathwayNode*>> cached;
+    cached.reserve(cache.size());
+    for (CastlePathwayNode* n : cache)
+        cached.emplace_back(n->getCastleID(), n);
+    // The first of an ID, as getNodeByCache answers.
+    const FirstByID<CastlePathwayNode*> nodeOf(std::move(cached), nullptr);
     const int r = roads.count();
     const std::vector<CastlePathway*>& list = roads.items();
+    std::vector<Step> steps;
+    steps.reserve(static_cast<std::size_t>(2 * r));
+    for (int i = 0; i < 2 * r; ++i) {
+        const CastlePathway* road = list[static_cast<std::size_t>(i < r ? i : i - r)];
+        CastlePathwayNode* u = nodeOf[i < r ? road->getCastleID() : road->getCastleID2()];
+        CastlePathwayNode* v = nodeOf[i < r ? road->getCastleID2() : road->getCastleID()];
+        if (!u || !v) continue;
+        if (u->getNationID() != nation || v->getNationID() != nation) continue;
+        steps.push_back({u, v, road->getCost()});
+    }
+
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int i = 0; i < 2 * r; ++i) {
-            const CastlePathway* road = list[static_cast<std::size_t>(i < r ? i : i - r)];
-            const int from = i < r ? road->getCastleID() : road->getCastleID2();
-            const int to = i < r ? road->getCastleID2() : road->getCastleID();
-            CastlePathwayNode* u = getNodeByCache(from);
-            CastlePathwayNode* v = getNodeByCache(to);
-            if (!u || !v) continue;
-            if (u->getNationID() != nation || v->getNationID() != nation) continue;
+        for (const Step& step : steps) {
+            CastlePathwayNode* u = step.from;
+            CastlePathwayNode* v = step.to;
             if (!u->getSrc()) continue;
             // Summed wide: a road of any cost a file can hold is simply
             // beyond the limit.
-            const long long c = static_cast<long long>(u->getTotalCost()) + road->getCost();
+            const long long c = static_cast<long long>(u->getTotalCost()) + step.cost;
             if (c > kCostLimit) continue;
             if (!v->getSrc() || c < v->getTotalCost()) {
                 v->setSrc(u);

@@ -97,6 +97,19 @@ TEST_F(PersonListTest, CastleListsAndCount) {
     EXPECT_EQ(out, (List{head, karou, young, dead, rouninn, youngRouninn, inactiveRouninn}));
 }
 
+TEST_F(PersonListTest, CountsOfSeveralCastlesInOneWalk) {
+    // Castle 99 has nobody; 10 is asked twice; 11 holds a foreign officer.
+    const std::vector<int> castles{10, 99, 11, 10, 30};
+    EXPECT_EQ(HumanUtil::getCountsByCastleIDs(world.pipe.get(), castles),
+              (std::vector<int>{2, 0, 4, 2, 3}));
+    for (int id : castles) {
+        EXPECT_EQ(HumanUtil::getCountsByCastleIDs(world.pipe.get(), {id}),
+                  std::vector<int>{HumanUtil::getCountByCastleID(world.pipe.get(), id)})
+            << id;
+    }
+    EXPECT_TRUE(HumanUtil::getCountsByCastleIDs(world.pipe.get(), {}).empty());
+}
+
 TEST_F(PersonListTest, NationLists) {
     List out{guest};
     HumanUtil::createListFromNationID(world.pipe.get(), &out, 1, false);
