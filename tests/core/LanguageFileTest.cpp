@@ -119,6 +119,7 @@ const std::vector<KeyContract>& contract() {
         text("MessageGotoTitleConfirm", ""),
         text("MessageLoadFailed", ""),
         text("MessageNotFoundSaveData", ""),
+        text("MessageSaveFailed", ""),
         // Family name of the new head.
         text("NationNameTemplate", "s"),
         // Nation, value.
@@ -318,7 +319,7 @@ TEST(LanguageFile, HoldsEveryContractKeyOnceAndNothingElse) {
     }
 }
 
-TEST(LanguageFileContract, NamesThe62TextsAnd16ArraysOfTheGame) {
+TEST(LanguageFileContract, NamesThe63TextsAnd16ArraysOfTheGame) {
     std::set<std::string> keys;
     std::size_t texts = 0;
     std::size_t arrays = 0;
@@ -338,7 +339,7 @@ TEST(LanguageFileContract, NamesThe62TextsAnd16ArraysOfTheGame) {
             EXPECT_TRUE(indices.insert(rule.index).second) << entry.key << "[" << rule.index << "]";
         }
     }
-    EXPECT_EQ(texts, 62u);
+    EXPECT_EQ(texts, 63u);
     EXPECT_EQ(arrays, 16u);
 }
 

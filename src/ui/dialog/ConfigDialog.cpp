@@ -9,6 +9,8 @@
 #include "lib/ResourceConstants.h"
 #include "lib/Utility.h"
 #include "lib/ZDSound.h"
+#include "ui/dialog/LoadDialog.h"
+#include "ui/dialog/SaveDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/framework/NodeLookup.h"
 #include "ui/framework/SceneBase.h"
@@ -95,6 +97,20 @@ bool ConfigDialog::init() {
             if (type == eng::TouchEventType::Ended) onMapButton();
         },
         SE_DECIDE);
+    // The save and load screens lie above the settings, outside the queue;
+    // the settings stay open beneath them.
+    const auto openAbove = [](eng::Node* (*make)()) {
+        return [make](eng::Ref*, eng::TouchEventType type) {
+            if (type != eng::TouchEventType::Ended) return;
+            Scene::SceneBase* layer = Scene::SceneBase::getCurrentLayer();
+            eng::Node* screen = layer ? make() : nullptr;
+            if (screen) layer->addChild(screen);
+        };
+    };
+    touch(findLayoutNode<eng::Widget>(layout, "Panel/Dialog/ButtonSave"),
+          openAbove([]() -> eng::Node* { return SaveDialog::create(); }), SE_DECIDE);
+    touch(findLayoutNode<eng::Widget>(layout, "Panel/Dialog/ButtonLoad"),
+          openAbove([]() -> eng::Node* { return LoadDialog::create(); }), SE_DECIDE);
     touch(
         findLayoutNode<eng::Widget>(layout, "Panel/Dialog/ButtonEnd"),
         [this](eng::Ref*, eng::TouchEventType type) {

@@ -8,6 +8,7 @@
 #include "eng/core/Ref.h"
 #include "lib/Utility.h"
 #include "ui/scene/AchieveScene.h"
+#include "ui/scene/LoadScene.h"
 
 namespace Zandrel::Vantora {
 
@@ -86,12 +87,15 @@ void MenuPlate::openPanel(int panel) {
             Util::Utility::changeScene(scene, true);
             return;
         }
+        case 2:
+            Util::Utility::changeScene(Scene::LoadScene::createScene(), true);
+            return;
         case 4:
             Util::Utility::changeScene(Scene::AchieveScene::createScene(), true);
             return;
         default:
-            // The strategy-mode entry leads nowhere; the load and guide-book
-            // screens are not there yet.
+            // The strategy-mode entry leads nowhere; the guide-book screen
+            // is not there yet.
             return;
     }
 }
