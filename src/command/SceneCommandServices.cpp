@@ -192,7 +192,7 @@ void SceneCommandServices::pickConscription(const std::vector<Human::Human*>& of
     current->addDialog(dialog);
 }
 
-// The map's castle selection is not in the game yet: it ends as closed.
+// The main screen map's castle selection; without a map it ends as closed.
 void SceneCommandServices::selectCastles(const std::vector<int>& castleIDs, CastlesCallback onEnd,
                                          CastlesCallback onClosed) {
     JapanMap* map = JapanMap::current();

@@ -20,15 +20,14 @@ namespace Zandrel::Vantora::Command {
 //
 // The main screen's message bar, status bar, castle panel, achievements,
 // debug list and end-of-game boxes are called when the current layer is the
-// main screen. The strategic map (its marks, number effects and castle
-// selection) are not part of the game yet: until they are, the marks and
-// effects do nothing and a map selection ends as closed, so the command
-// leaves at once and changes nothing. The officer and nation pickers and the
-// conscription dialog are queued on the current layer (cancelled when none
-// can be shown). The message boxes are real: a command's box
-// is shown only while no other command box is open, in the order asked, and none after an answer
-// has ended the game; it is the layer's child "CommandMessage". Battles go to the main screen's
-// battle screen.
+// main screen. The strategic map's marks, rising and falling numbers and
+// castle selection go to the main screen's map; without a map a selection
+// ends as closed, so the command leaves and changes nothing. The officer and
+// nation pickers and the conscription dialog are queued on the current layer
+// (cancelled when none can be shown). A command's message box is shown only
+// while no other command box is open, in the order asked, and none after an
+// answer has ended the game; it is the layer's child "CommandMessage".
+// Battles go to the main screen's battle screen.
 class SceneCommandServices : public CommandServices {
 public:
     SceneCommandServices() = default;

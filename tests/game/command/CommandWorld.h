@@ -72,6 +72,48 @@ std::string resultText(std::size_t index, const Args&... args) {
     return index < texts.size() ? Util::Utility::format(texts[index], args...) : std::string();
 }
 
+// Every record's fields of a world, to show that a refused command changed
+// nothing.
+inline std::string worldSnapshot(DatabasePipe* pipe) {
+    Nation::NationDatabase* nations = pipe->getNationDatabase();
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    Human::HumanDatabase* humans = pipe->getHumanDatabase();
+    Diplomacy::DiplomacyDatabase* relations = pipe->getDiplomacyDatabase();
+    Faction::FactionDatabase* factions = pipe->getFactionDatabase();
+    std::ostringstream out;
+    for (int i = 0; i < nations->getCount(); ++i) {
+        auto* n = nations->getNation(static_cast<unsigned>(i));
+        out << "N" << n->getNationID() << ' ' << n->getHeadID() << ' ' << n->getMoney() << ' '
+            << n->getPoint() << ' ' << int(n->getFame()) << '\n';
+    }
+    for (int i = 0; i < castles->getCount(); ++i) {
+        auto* c = castles->getCastle(static_cast<unsigned>(i));
+        out << "C" << c->getCastleID() << ' ' << c->getNationID() << ' ' << c->getDurability()
+            << ' ' << c->getFood() << ' ' << c->getTownValue() << ' ' << int(c->getFarms()) << ' '
+            << int(c->getApprovalRate()) << '\n';
+    }
+    for (int i = 0; i < humans->getCount(); ++i) {
+        auto* h = humans->getHuman(i);
+        out << "H" << h->getHumanID() << ' ' << h->getMasterID() << ' ' << h->getCastleID() << ' '
+            << h->getFactionID() << ' ' << int(h->getPower()) << ' ' << int(h->getDiplomacy())
+            << ' ' << int(h->getIntellect()) << ' ' << int(h->getGovernment()) << ' '
+            << int(h->getPopularity()) << ' ' << h->getMilitaryPower() << ' '
+            << h->getFightingSpirit() << ' ' << int(h->getAllegiance()) << ' '
+            << h->getOfficialPay() << ' ' << int(h->getState()) << ' ' << int(h->getPost()) << ' '
+            << h->getWork() << ' ' << h->getToCastleID() << '\n';
+    }
+    for (int i = 0; i < relations->getCount(); ++i) {
+        auto* d = relations->getAliance(static_cast<unsigned>(i));
+        out << "D" << d->getNationID() << ' ' << d->getNationID2() << ' ' << int(d->getValue())
+            << ' ' << int(d->getDiplomacyState()) << '\n';
+    }
+    for (int i = 0; i < factions->getCount(); ++i) {
+        auto* f = factions->getFaction(static_cast<unsigned>(i));
+        out << "F" << f->getFactionID() << ' ' << f->getHeadHumanID() << '\n';
+    }
+    return out.str();
+}
+
 class CommandWorld : private GameTest::PackagedLanguage {
 public:
     // Empty: no records. Small: the world above. Scenario1: the packaged
@@ -226,41 +268,7 @@ public:
     bool attached(eng::Node* node) const { return node->getParent() == stage->root(); }
 
     // Every record's fields, to show that a refused command changed nothing.
-    std::string snapshot() const {
-        std::ostringstream out;
-        for (int i = 0; i < nations()->getCount(); ++i) {
-            auto* n = nations()->getNation(static_cast<unsigned>(i));
-            out << "N" << n->getNationID() << ' ' << n->getHeadID() << ' ' << n->getMoney() << ' '
-                << n->getPoint() << ' ' << int(n->getFame()) << '\n';
-        }
-        for (int i = 0; i < castles()->getCount(); ++i) {
-            auto* c = castles()->getCastle(static_cast<unsigned>(i));
-            out << "C" << c->getCastleID() << ' ' << c->getNationID() << ' ' << c->getDurability()
-                << ' ' << c->getFood() << ' ' << c->getTownValue() << ' ' << int(c->getFarms())
-                << ' ' << int(c->getApprovalRate()) << '\n';
-        }
-        for (int i = 0; i < humans()->getCount(); ++i) {
-            auto* h = humans()->getHuman(i);
-            out << "H" << h->getHumanID() << ' ' << h->getMasterID() << ' ' << h->getCastleID()
-                << ' ' << h->getFactionID() << ' ' << int(h->getPower()) << ' '
-                << int(h->getDiplomacy()) << ' ' << int(h->getIntellect()) << ' '
-                << int(h->getGovernment()) << ' ' << int(h->getPopularity()) << ' '
-                << h->getMilitaryPower() << ' ' << h->getFightingSpirit() << ' '
-                << int(h->getAllegiance()) << ' ' << h->getOfficialPay() << ' '
-                << int(h->getState()) << ' ' << int(h->getPost()) << ' ' << h->getWork() << ' '
-                << h->getToCastleID() << '\n';
-        }
-        for (int i = 0; i < relations()->getCount(); ++i) {
-            auto* d = relations()->getAliance(static_cast<unsigned>(i));
-            out << "D" << d->getNationID() << ' ' << d->getNationID2() << ' ' << int(d->getValue())
-                << ' ' << int(d->getDiplomacyState()) << '\n';
-        }
-        for (int i = 0; i < factions()->getCount(); ++i) {
-            auto* f = factions()->getFaction(static_cast<unsigned>(i));
-            out << "F" << f->getFactionID() << ' ' << f->getHeadHumanID() << '\n';
-        }
-        return out.str();
-    }
+    std::string snapshot() const { return worldSnapshot(pipe.get()); }
 
 private:
     RulesTest::RulesWorld rules;
