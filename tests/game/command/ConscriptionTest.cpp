@@ -119,6 +119,40 @@ TEST(Conscription, Refusals) {
     }
 }
 
+// Records that no longer match the world end the command cleanly.
+TEST(Conscription, StaleRecordsAreSkippedOrRefused) {
+    {
+        // A share for a person who is gone is skipped; the others join.
+        CommandWorld w;
+        w.nation(1)->setFame(100);
+        conscribe(w, {{999, 100}, {102, 100}});
+        EXPECT_EQ(w.person(102)->getMilitaryPower(), 1100);
+        EXPECT_EQ(w.humans()->getHumanByID(999), nullptr);
+    }
+    {
+        // A castle without a province changes no spirit.
+        CommandWorld w;
+        w.nation(1)->setFame(100);
+        w.castle(10)->setCountryID(99);
+        const int spirit = w.person(102)->getFightingSpirit();
+        conscribe(w, {{102, 500}});
+        EXPECT_EQ(w.person(102)->getMilitaryPower(), 1500);
+        EXPECT_EQ(w.person(102)->getFightingSpirit(), spirit);
+    }
+    {
+        // Without a leader there is nobody to raise them.
+        CommandWorld w;
+        w.nation(1)->setFame(100);
+        const std::string before = w.snapshot();
+        auto* command = Tyouhei::create(1, 10, Role::Computer);
+        ASSERT_NE(command, nullptr);
+        command->executeCommand();
+        EXPECT_EQ(command->getPhase(), Phase::Error);
+        EXPECT_EQ(command->getCommandError(), Error::NotSelected);
+        EXPECT_EQ(w.snapshot(), before);
+    }
+}
+
 TEST(Conscription, TheLimitStopsTheCommandBeforeAnyDialog) {
     CommandWorld w;                         // fame 10: limit 6000 against 5000 held...
     w.person(110)->setMilitaryPower(2000);  // ...now 6000

@@ -105,6 +105,14 @@ TEST(Diplomacy, Refusals) {
              return envoy<ZyuzokuYoukyu>(w, 1, 101, 2);
          },
          Error::TargetSubordination, false},
+        {"vassalage demanded by a vassal",
+         [](CommandWorld& w) {
+             addHojo(w);
+             w.relations()->getAliance(0)->setDiplomacyState(State::Aliance);
+             w.addRelation(4, 1, 50, State::SubordinateSecond);
+             return envoy<ZyuzokuYoukyu>(w, 1, 101, 2);
+         },
+         Error::SelfSubordinate, true},
         {"vassalage of a nation that is no ally",
          [](CommandWorld& w) { return envoy<ZyuzokuYoukyu>(w, 1, 101, 2); }, Error::NotAliance,
          false},
@@ -380,6 +388,42 @@ void strongAlly(CommandWorld& w) {
     w.relations()->getAliance(0)->setDiplomacyState(State::Aliance);
     w.person(101)->setDiplomacy(75);
     w.person(101)->setPopularity(60);
+}
+
+// The vassalage goes into the pair's record too; in a record stored as
+// (vassal, master) it is state 3.
+TEST(Vassalage, TheTieGoesIntoThePairsRecord) {
+    struct Row {
+        const char* name;
+        std::vector<std::tuple<int, int, State>> records;
+        std::string after;  // the records, first nation, second nation, state
+    };
+    const Row rows[] = {
+        {"(a, t) allied", {{1, 4, State::Aliance}}, "1 4 2;"},
+        {"(t, a) allied", {{4, 1, State::Aliance}}, "4 1 3;"},
+        {"none", {}, "1 4 2;"},
+        {"only (t, a) carrying a value", {{4, 1, State::None}}, "4 1 3;"},
+    };
+    for (const Row& row : rows) {
+        CommandWorld w;
+        addHojo(w);
+        for (const auto& [a, b, s] : row.records)
+            w.addRelation(a, b, 50, s);
+        auto* command = envoy<ZyuzokuYoukyu>(w, 1, 101, 4);
+        command->commit();
+        std::string after;
+        for (int i = 0; i < w.relations()->getCount(); ++i) {
+            auto* d = w.relations()->getAliance(static_cast<unsigned>(i));
+            if (d->getNationID() != 4 && d->getNationID2() != 4) continue;
+            after += std::to_string(d->getNationID()) + " " + std::to_string(d->getNationID2()) +
+                     " " + std::to_string(d->getDiplomacyState()) + ";";
+        }
+        EXPECT_EQ(after, row.after) << row.name;
+        // Nation 4 now serves nation 1, and the queries say so.
+        EXPECT_TRUE(w.relations()->isSubordination(4)) << row.name;
+        EXPECT_FALSE(w.relations()->isSubordination(1)) << row.name;
+        EXPECT_FALSE(w.relations()->isAliance(1, 4)) << row.name;
+    }
 }
 
 TEST(Vassalage, ADemandSucceedsBelowTheChance) {

@@ -72,6 +72,21 @@ TEST(Personnel, Refusals) {
              return move(11, {101})(w);
          },
          Error::CannotMove},
+        {"recruit a person who is not there",
+         [](CommandWorld& w) -> Command::Command* {
+             auto* t = Touyou::create(1, 10, Role::Computer);
+             t->setTargetHumanID(999);
+             return w.preset(t, {101});
+         },
+         Error::NotSelected},
+        {"recruit a person out of play",
+         [](CommandWorld& w) -> Command::Command* {
+             w.person(500)->setState(Human::HumanStatus::Dead);
+             auto* t = Touyou::create(1, 10, Role::Computer);
+             t->setTargetHumanID(500);
+             return w.preset(t, {101});
+         },
+         Error::NotSelected},
         {"recruit a person who serves a nation",
          [](CommandWorld& w) -> Command::Command* {
              auto* t = Touyou::create(1, 10, Role::Computer);

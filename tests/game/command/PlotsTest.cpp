@@ -253,9 +253,17 @@ TEST(Plots, StrikeDrawsAndTheCastleGuard) {
         Human::HumanStatus state;
         std::vector<int> draws;
         int text;
+        bool inNoCastle = false;  // the target's castle is not there
     };
     const Row rows[] = {
         {"foiled by the guard", 3, {0, 50}, Human::HumanStatus::Normal, {3, 100}, 21},
+        {"a target in no castle has no guard",
+         3,
+         {0, 0, 10, 50},
+         Human::HumanStatus::UnhealthyA,
+         {3, 2, 100, 100},
+         22,
+         true},
         {"the guard misses, first kind",
          3,
          {1, 0, 10, 50},
@@ -273,6 +281,7 @@ TEST(Plots, StrikeDrawsAndTheCastleGuard) {
     for (const Row& row : rows) {
         CommandWorld w;
         w.castle(20)->setOption(static_cast<unsigned char>(row.option));
+        if (row.inNoCastle) w.person(201)->setCastleID(99);
         // Stored intellects 70 against 50: 20 / 2 + 50 / 2 + 5 = 40.
         w.person(101)->setIntellect(70);
         auto* command = plot<ShuugekiDokumori>(w, 201);
