@@ -81,7 +81,7 @@ TEST(Scenario1Commands, AWarCouncilAndAnInvasionAgainstAnOwnerlessCastle) {
             }
         }
     }
-    if (officer == nullptr) GTEST_SKIP() << "scenario 1 has no ownerless castle beside an officer";
+    ASSERT_NE(officer, nullptr) << "scenario 1 has an ownerless castle beside an officer";
     const int nationID = officer->getMasterID();
     w.nation(nationID)->setMoney(5000);
     w.nation(nationID)->setPoint(10);
