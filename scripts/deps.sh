@@ -8,6 +8,7 @@ VANTORA_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev rapidjson-dev fonts-ipafont-gothic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick
 )
 
 vantora_install_deps() {
