@@ -35,6 +35,7 @@
 #include "ui/dialog/NationSelectDialog.h"
 #include "ui/framework/MessageDialog.h"
 #include "ui/main/ArrowValue.h"
+#include "world/Achievement.h"
 #include "world/Castle.h"
 #include "world/DiplomacyDatabase.h"
 #include "world/Human.h"
@@ -398,6 +399,7 @@ TEST_F(CommandDriver, WarCouncilAndInvasionThroughTheMapTheBoxAndTheBattle) {
     EXPECT_EQ(attacker->getToCastleID(), nagashima->getCastleID());
     EXPECT_EQ(player->getMoney(), money - Vantora::Command::Gungi::getHumanCost(attacker));
     EXPECT_EQ(player->getPoint(), point - 1);
+    EXPECT_TRUE(Vantora::Achievement::isFlag(14)) << "the war council's achievement";
     expectStatus();
     EXPECT_TRUE(messageShows(
         Util::Utility::format(result(43), attacker->getName(), nagashima->getCastleName()),
@@ -608,60 +610,94 @@ TEST_F(CommandDriver, AComputerAllysVassalageDemandAnsweredYesOrNo) {
     EXPECT_NE(Vantora::CommandTest::worldSnapshot(scene->getPipe()), before);
 }
 
-// A win-over plot: the target in the first picker, the agent in the second.
-TEST_F(CommandDriver, AWinOverPlotThroughTheTargetAndAgentPickers) {
-    std::vector<Human*> targets;
-    Vantora::Human::HumanUtil::createHumanListByNeighborhoodCastleId(
-        humans(), scene->getPipe()->getNationDatabase(),
-        scene->getPipe()->getCastlePathwayDatabase(), &targets, kPlayer, kiyosu->getCastleID());
-    Vantora::Nation::NationDatabase* all = scene->getPipe()->getNationDatabase();
-    int index = -1;
-    for (std::size_t i = 0; i < targets.size() && i < 5 && index < 0; ++i)
-        if (!all->isHead(targets[i]->getHumanID()) && !all->isHead(targets[i]->getParentID()))
-            index = static_cast<int>(i);
-    ASSERT_GE(index, 0) << "an officer who is neither a head nor an heir in the first rows";
-    Human* target = targets[static_cast<std::size_t>(index)];
-    const int from = target->getMasterID();
+// Plots against an officer through the target and agent pickers: winning
+// him over brings him into the castle; distrust lowers his allegiance, with
+// the falling number over his castle.
+TEST_F(CommandDriver, OfficerPlotsThroughTheTargetAndAgentPickers) {
+    struct Case {
+        const char* what;
+        int button;
+        const char* targetHeader;  // the row type of each picker
+        const char* agentHeader;
+        std::vector<long> script;
+    };
+    const Case cases[] = {
+        // It works, the new allegiance takes the lowest draw, no bonus.
+        {"win over", 1, "HeaderB", "HeaderA", {0, 0, 99}},
+        // No bonus.
+        {"distrust", 2, "HeaderA", "HeaderB", {99}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The officers of other nations in the castles next to it.
+        std::vector<Human*> targets;
+        Vantora::Human::HumanUtil::createHumanListByNeighborhoodCastleId(
+            humans(), scene->getPipe()->getNationDatabase(),
+            scene->getPipe()->getCastlePathwayDatabase(), &targets, kPlayer, kiyosu->getCastleID());
+        ASSERT_FALSE(targets.empty());
+        Human* target = targets.front();
+        const int from = target->getMasterID();
+        Castle* home = castles()->getCastleByID(target->getCastleID());
+        ASSERT_NE(home, nullptr);
+        const int allegiance = target->getAllegiance();
 
-    ASSERT_TRUE(startFromMenu("Strategy", 1)) << d.lastError();
-    Command* command = runningCommand();
-    ASSERT_NE(command, nullptr);
-    eng::RefPtr<Command> held(command);
-    d.frames(1);
-    HumanSelectDialog* first = dialogOnLayer<HumanSelectDialog>();
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(d.shown(d.pathOf(in(first, "PageView/#0/HeaderB"))));
-    chooseRows(first, targets, {index});
-    picture("plot-target.png");
-    eng::RefPtr<HumanSelectDialog> heldFirst(first);  // told apart from the next picker
-    ASSERT_TRUE(d.tap(in(first, "ButtonOK"))) << d.lastError();
-    ASSERT_TRUE(d.until(
-        [&] {
-            HumanSelectDialog* next = dialogOnLayer<HumanSelectDialog>();
-            return next != nullptr && next != first;
-        },
-        30));
-    HumanSelectDialog* second = dialogOnLayer<HumanSelectDialog>();
-    ASSERT_NE(second, nullptr);
-    const std::vector<Human*> rows = notWorked(kiyosu);
-    chooseRows(second, rows, {0});
-    EXPECT_EQ(plateText(second, "Money"), std::to_string(command->getMoneyCost()));
-    EXPECT_EQ(plateText(second, "Point"), std::to_string(command->getPointCost()));
-    picture("plot-agent.png");
-    // The plot works, the new allegiance takes the lowest draw, no bonus.
-    Util::Utility::scriptRandom({0, 0, 99});
-    const int money = player->getMoney();
-    ASSERT_TRUE(d.tap(in(second, "ButtonOK"))) << d.lastError();
-    d.frames(1);
-    EXPECT_EQ(target->getMasterID(), kPlayer);
-    EXPECT_EQ(target->getCastleID(), kiyosu->getCastleID());
-    EXPECT_NE(from, kPlayer);
-    EXPECT_EQ(player->getMoney(), money - command->getMoneyCost());
-    EXPECT_TRUE(rows[0]->getWork());
-    expectStatus();
-    EXPECT_TRUE(messageShows(Util::Utility::format(result(19), target->getName()), kGreen));
-    d.frames(1);
-    EXPECT_EQ(command->getParent(), nullptr);
+        ASSERT_TRUE(startFromMenu("Strategy", c.button)) << d.lastError();
+        Command* command = runningCommand();
+        ASSERT_NE(command, nullptr);
+        eng::RefPtr<Command> held(command);
+        HumanSelectDialog* first = dialogOnLayer<HumanSelectDialog>();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(d.shown(d.pathOf(in(first, std::string("PageView/#0/") + c.targetHeader))));
+        chooseRows(first, targets, {0});
+        EXPECT_EQ(plateText(first, "Money"), "0") << "the target costs nothing";
+        if (c.button == 1) picture("plot-target.png");
+        eng::RefPtr<HumanSelectDialog> heldFirst(first);  // told apart from the next picker
+        ASSERT_TRUE(d.tap(in(first, "ButtonOK"))) << d.lastError();
+        ASSERT_TRUE(d.until(
+            [&] {
+                HumanSelectDialog* next = dialogOnLayer<HumanSelectDialog>();
+                return next != nullptr && next != first;
+            },
+            30));
+        HumanSelectDialog* second = dialogOnLayer<HumanSelectDialog>();
+        EXPECT_TRUE(d.shown(d.pathOf(in(second, std::string("PageView/#0/") + c.agentHeader))));
+        const std::vector<Human*> rows = notWorked(kiyosu);
+        ASSERT_FALSE(rows.empty());
+        chooseRows(second, rows, {0});
+        EXPECT_EQ(plateText(second, "Money"), std::to_string(command->getMoneyCost()));
+        EXPECT_EQ(plateText(second, "Point"), std::to_string(command->getPointCost()));
+        if (c.button == 1) picture("plot-agent.png");
+        Util::Utility::scriptRandom(c.script);
+        const int money = player->getMoney();
+        const int point = player->getPoint();
+        ASSERT_TRUE(d.tap(in(second, "ButtonOK"))) << d.lastError();
+        d.frames(1);
+        EXPECT_EQ(player->getMoney(), money - command->getMoneyCost());
+        EXPECT_EQ(player->getPoint(), point - command->getPointCost());
+        EXPECT_TRUE(rows[0]->getWork());
+        expectStatus();
+        if (c.button == 1) {
+            EXPECT_EQ(target->getMasterID(), kPlayer);
+            EXPECT_NE(from, kPlayer);
+            EXPECT_EQ(target->getCastleID(), kiyosu->getCastleID());
+            EXPECT_TRUE(messageShows(Util::Utility::format(result(19), target->getName()), kGreen));
+        } else {
+            const int fall = allegiance - target->getAllegiance();
+            EXPECT_GT(fall, 0);
+            EXPECT_EQ(target->getMasterID(), from);
+            const Floating number = floatingOver(*home);
+            EXPECT_TRUE(number.found);
+            EXPECT_FALSE(number.up);
+            EXPECT_EQ(number.text, std::to_string(fall));
+            d.frames(5);
+            picture("plot-distrust.png");
+            EXPECT_TRUE(messageShows(
+                Util::Utility::format(result(20), target->getName(), target->getName(), fall),
+                kGreen));
+        }
+        d.frames(1);
+        EXPECT_EQ(command->getParent(), nullptr);
+    }
 }
 
 // Crop burning: the castle on the map, the agent in the picker.
