@@ -9,10 +9,12 @@
 #include "battle/BattleDialog.h"
 #include "battle/BattleMenu.h"
 #include "battle/ComTurn.h"
+#include "battle/PlayerTurn.h"
 #include "battle/Turn.h"
 #include "battle/Unit.h"
 #include "battle/UnitAttribute.h"
 #include "battle/UnitEffect.h"
+#include "battle/UnitInfo.h"
 #include "eng/ui/Button.h"
 #include "game/battle/BattleFixture.h"
 #include "lib/Utility.h"
@@ -217,6 +219,83 @@ TEST_F(BattleActionTest, TheComputerTricksTheDullestBelowItselfOnADrawOfZero) {
     EXPECT_EQ(RulesTest::RulesWorld::draws(), (std::vector<int>{3, 15}));
     EXPECT_TRUE(cell(9)->isConfusion()) << "the first of the equally dull";
     EXPECT_FALSE(cell(15)->isConfusion());
+}
+
+TEST_F(BattleActionTest, TheComputerTargetsEndedAndConfusedEnemiesButNotThoseWithoutSoldiers) {
+    struct Row {
+        const char* name;
+        int endedSoldiers;     // cell 3, ended
+        int confusedSoldiers;  // cell 15, confused
+        int hit;               // the cell struck, 0 for none
+    };
+    const Row rows[] = {
+        {"ended and confused enemies are targets", 500, 500, 3},
+        {"the ended one has no soldiers", 0, 500, 15},
+        {"nobody with soldiers", 0, 0, 0},
+    };
+    int id = 490;
+    for (const Row& row : rows) {
+        Human::Human* a = officer(id++, kAttacker, kHome, 500, 900, 0, 10);
+        Human::Human* empty = officer(id++, kDefender, kTarget, 0, 300, 0, 90);
+        Human::Human* ended = officer(id++, kDefender, kTarget, row.endedSoldiers, 300, 0, 90);
+        Human::Human* confused =
+            officer(id++, kDefender, kTarget, row.confusedSoldiers, 300, 0, 90);
+        setUpField(false, {a}, {empty, ended, confused});
+        place(8, a);  // front: reach 3, 9, 15
+        place(9, empty);
+        place(3, ended)->setEndState(true);
+        place(15, confused)->setConfusionState(true);
+        ComTurn* side = comAttacker();
+        while (side->getCurrentUnitIndex() != 5)
+            side->nextUnit();
+        Util::Utility::resetRandom();
+        Util::Utility::scriptRandom({1});
+        const std::string message = side->executeTarget();
+        EXPECT_EQ(RulesTest::RulesWorld::draws(),
+                  row.hit ? std::vector<int>{3} : std::vector<int>{})
+            << row.name << ": random(3) only with a candidate";
+        EXPECT_EQ(message.empty(), row.hit == 0) << row.name;
+        EXPECT_EQ(empty->getMilitaryPower(), 0) << row.name;
+        EXPECT_EQ(ended->getMilitaryPower() < row.endedSoldiers, row.hit == 3) << row.name;
+        EXPECT_EQ(confused->getMilitaryPower() < row.confusedSoldiers, row.hit == 15) << row.name;
+    }
+}
+
+TEST_F(BattleActionTest, TheCastleIsMarkedForTheAttackerFromADefenderLossOfSixtyFive) {
+    struct Row {
+        const char* name;
+        bool playerAttacks;
+        int defendersLeft;  // of 1000: sets the defender's loss rate
+        bool castleMarked;
+    };
+    const Row rows[] = {
+        {"below 65", true, 351, false},
+        {"exactly 65", true, 350, true},
+        {"the defender never", false, 350, false},
+    };
+    int id = 520;
+    for (const Row& row : rows) {
+        world.setPlayer(row.playerAttacks ? kAttacker : kDefender);
+        Human::Human* a1 = officer(id++, kAttacker, kHome, 1000, 300);
+        Human::Human* a2 = officer(id++, kAttacker, kHome, 1000, 300);
+        Human::Human* d1 = officer(id++, kDefender, kTarget, 1000, 300);
+        Human::Human* d2 = officer(id++, kDefender, kTarget, 1000, 300);
+        setUpField(false, {a1, a2}, {d1});
+        place(8, a1);
+        place(2, a2);
+        place(9, d1);
+        place(3, d2);
+        d1->setMilitaryPower(row.defendersLeft);
+        a1->setMilitaryPower(350);  // the attacker's loss is 65 as well
+        auto* side = dynamic_cast<Battle::PlayerTurn*>(
+            row.playerAttacks ? dialog->getAttackerTurn() : dialog->getDefenderTurn());
+        ASSERT_NE(side, nullptr) << row.name;
+        side->enableAttackable(cell(row.playerAttacks ? 8 : 3));
+        EXPECT_EQ(cell(10)->getInfo()->isAttackableVisible(), row.castleMarked) << row.name;
+        // The enemy in reach and the own officers are marked either way.
+        EXPECT_TRUE(cell(row.playerAttacks ? 9 : 2)->getInfo()->isAttackableVisible()) << row.name;
+        EXPECT_TRUE(cell(row.playerAttacks ? 2 : 9)->getInfo()->isAttackableVisible()) << row.name;
+    }
 }
 
 TEST_F(BattleActionTest, TheComputerDrawsNothingWithNobodyInReach) {

@@ -265,6 +265,10 @@ TEST_F(BattleDriverTest, ThePlayerAttacksStepByStep) {
               durability);
     EXPECT_TRUE(d.shown(unitPath(10, "Fire")));
     EXPECT_TRUE(d.screenshot(shot("BattleCastle.png"))) << d.lastError();
+    // The pop-ups rise and fade out within about a second, then leave.
+    EXPECT_GT(effectsOnLayer(), 0);
+    d.frames(45);
+    EXPECT_EQ(effectsOnLayer(), 0);
 
     // Retreat: No leaves the battle as it was, Yes ends it.
     ASSERT_TRUE(d.tap(sideButton(2))) << d.lastError();

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleDialog.h"
 #include "battle/ComTurn.h"
+#include "battle/PlayerTurn.h"
 #include "battle/Turn.h"
 #include "battle/Unit.h"
 #include "battle/UnitAttribute.h"
 #include "battle/UnitInfo.h"
+#include "eng/ui/Button.h"
 #include "game/battle/BattleFixture.h"
 #include "lib/Utility.h"
 
@@ -112,6 +115,69 @@ TEST_F(BattleTurnTest, CastleFiresOnlyAtTheDefendersTurnStartsFromDayThree) {
     ASSERT_GE(draws.size(), 10u);
     EXPECT_EQ(std::vector<int>(draws.begin(), draws.begin() + 5), cycle);
     EXPECT_EQ(std::vector<int>(draws.begin() + 5, draws.begin() + 10), cycle);
+}
+
+TEST_F(BattleTurnTest, EachSidesPhaseOperationsAndWhereTheyLead) {
+    enum class Op { Init, Wait, End };
+    struct Row {
+        const char* name;
+        bool player;
+        Op op;
+        bool allActed;
+        int next;
+        int buttons;  // the side buttons afterwards: 1 enabled, 0 disabled, -1 untouched
+        std::vector<int> draws;
+    };
+    const Row rows[] = {
+        {"the computer's turn start", false, Op::Init, false, Turn::TURN_PHASE_WAIT, 0, {10}},
+        {"the computer's turn end", false, Op::End, false, Turn::TURN_PHASE_INIT, -1, {10}},
+        {"the player's turn start", true, Op::Init, false, Turn::TURN_PHASE_WAIT, 1, {10}},
+        {"the player has an officer to act", true, Op::Wait, false, Turn::TURN_PHASE_WAIT, -1, {}},
+        {"the player's officers have all acted",
+         true,
+         Op::Wait,
+         true,
+         Turn::TURN_PHASE_END,
+         -1,
+         {}},
+        {"the player's turn end", true, Op::End, false, Turn::TURN_PHASE_INIT, -1, {}},
+    };
+    int id = 60;
+    for (const Row& row : rows) {
+        world.setPlayer(row.player ? kAttacker : -1);
+        Human::Human* a = officer(id++, kAttacker, kHome, 500, 100);
+        Human::Human* d = officer(id++, kDefender, kTarget, 500, 100);
+        setUpField(false, {a}, {d});
+        place(8, a);
+        place(9, d);
+        if (row.allActed) cell(8)->setEndState(true);
+        Turn* side = dialog->getAttackerTurn();
+        ASSERT_EQ(dynamic_cast<Battle::PlayerTurn*>(side) != nullptr, row.player) << row.name;
+        // The buttons start the other way round, so a change shows.
+        const bool buttonsBefore = row.buttons != 1;
+        dialog->enableSideButtons(buttonsBefore);
+        Util::Utility::resetRandom();
+        Util::Utility::scriptRandom({5});  // 5: nobody recovers
+        switch (row.op) {
+            case Op::Init:
+                side->setPhase(Turn::TURN_PHASE_INIT);
+                side->phaseInit();
+                break;
+            case Op::Wait:
+                side->setPhase(Turn::TURN_PHASE_WAIT);
+                side->phaseWait();
+                break;
+            case Op::End:
+                side->setPhase(Turn::TURN_PHASE_END);
+                side->phaseEnd();
+                break;
+        }
+        EXPECT_EQ(side->getPhase(), row.next) << row.name;
+        EXPECT_EQ(RulesTest::RulesWorld::draws(), row.draws) << row.name;
+        const bool buttonsAfter = row.buttons == -1 ? buttonsBefore : row.buttons == 1;
+        EXPECT_EQ(dialog->getAllWaitButton()->isEnabled(), buttonsAfter) << row.name;
+        EXPECT_EQ(dialog->getAwayButton()->isEnabled(), buttonsAfter) << row.name;
+    }
 }
 
 TEST_F(BattleTurnTest, InitUnitRollsOnceForTheWholeSide) {
