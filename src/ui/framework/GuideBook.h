@@ -4,8 +4,10 @@ namespace Zandrel::Vantora::Scene {
 
 class SceneBase;
 
-// Opens the guide book over the layer, which goes on running beneath it.
-// The guide book is not built yet, so this opens nothing for now.
+// Opens the guide book as a pop-up over the layer, which goes on running
+// beneath it: a fresh copy of the guide's layout, added straight to the
+// layer (not through its dialog queue). A null layer, or a layout that
+// cannot be read, opens nothing.
 void openGuideBook(SceneBase* layer);
 
 }  // namespace Zandrel::Vantora::Scene

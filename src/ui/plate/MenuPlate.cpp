@@ -9,6 +9,7 @@
 #include "lib/Utility.h"
 #include "ui/scene/AchieveScene.h"
 #include "ui/scene/LoadScene.h"
+#include "ui/scene/ShinanshoScene.h"
 
 namespace Zandrel::Vantora {
 
@@ -93,9 +94,11 @@ void MenuPlate::openPanel(int panel) {
         case 4:
             Util::Utility::changeScene(Scene::AchieveScene::createScene(), true);
             return;
+        case 5:
+            Util::Utility::changeScene(Scene::ShinanshoScene::createScene(), true);
+            return;
         default:
-            // The strategy-mode entry leads nowhere; the guide-book screen
-            // is not there yet.
+            // The strategy-mode entry leads nowhere.
             return;
     }
 }
