@@ -130,8 +130,10 @@ bool readPage(const std::string& path, const std::string& displayName, Page& pag
             return fail("an empty heading or bullet");
         page.blocks.push_back(block);
     }
-    number = 0;
-    if (page.title.empty()) return fail("no @title");
+    if (page.title.empty()) {
+        error = displayName + ": no @title";
+        return false;
+    }
     return true;
 }
 
