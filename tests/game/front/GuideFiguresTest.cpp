@@ -51,6 +51,7 @@ void collectRows(eng::Node* node, std::vector<std::vector<std::string>>& rows) {
 class GuideFigures : public ::testing::Test {
 protected:
     void SetUp() override {
+        openPackagedLanguage();
         auto& files = eng::Files::instance();
         saved = files.searchPaths();
         files.setSearchPaths({VANTORA_BUILD_ASSETS, VANTORA_SOURCE_ASSETS});
