@@ -100,6 +100,34 @@ TEST_F(DetailWindowsTest, TheCastlePageShowsItsFigures) {
     EXPECT_EQ(d.text(at(list, "#1/#0/Panel/Name")), "織田信包");
 }
 
+// A head of 14 is listed and counted among the officers but his soldiers
+// are not; the castle's sea access comes from its province.
+TEST_F(DetailWindowsTest, AYoungHeadCountsAsAnOfficerNotForSoldiersAndSeaAccessShows) {
+    Human* head = world.humans()->getHumanByID(SmallWorld::kPlayerHead);
+    head->setBorn(static_cast<short>(SmallWorld::kYear - 14));
+    head->setMilitaryPower(1000);
+    CastleDetailDialog* detail = openDetail(SmallWorld::kHomeCastle);
+    ASSERT_NE(detail, nullptr);
+    eng::Node* page = detail->getCastlePage();
+    EXPECT_EQ(d.text(at(page, "TotalHuman/ValueText")), "2");
+    EXPECT_EQ(d.text(at(page, "TotalSoldier/ValueText")), "2500");
+    auto* list = dynamic_cast<eng::ListView*>(
+        eng::findNodeByPath(detail->getHumanTypeAPage(), "HumanListPage1/Panel/ListView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(d.text(at(list, "#0/#0/Panel/Name")), "織田信長");
+    std::vector<std::string> confirm;
+    Lib::LangUtil::getStringArray(&confirm, "ConfirmState");
+    ASSERT_EQ(confirm.size(), 2u);
+    // The home province lies on the sea, the neighbour's does not.
+    EXPECT_EQ(d.text(at(page, "IsKoueki/ValueText")), confirm[1]);
+    scene->closeDialog();
+    d.frames(1);
+    detail = openDetail(SmallWorld::kNeighbourCastle);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(d.text(at(detail->getCastlePage(), "IsKoueki/ValueText")), confirm[0]);
+}
+
 TEST_F(DetailWindowsTest, AnUnownedCastleShowsNoNation) {
     CastleDetailDialog* detail = openDetail(SmallWorld::kFreeCastle);
     ASSERT_NE(detail, nullptr);
