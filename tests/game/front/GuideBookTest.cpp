@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,20 @@ TEST_F(GuideScene, EveryPageHoldsItsTextAndScrollsToItsLastLine) {
         const float lastBottom = last->convertToWorldSpace({0.f, 0.f}).y;
         EXPECT_GE(lastBottom, viewBottom - 0.5f);
         EXPECT_LE(lastBottom, viewTop);
+        if (std::getenv("VANTORA_SHOTS")) {
+            // Each page at its top and at its end, for looking at.
+            for (eng::Node* child : layer->getChildren()) {
+                if (auto* guide = dynamic_cast<ShinanshoDialog*>(child)) guide->selectItem(i);
+            }
+            const std::string name =
+                std::string("front_guide_page") + (i < 10 ? "0" : "") + std::to_string(i);
+            view->jumpToTop();
+            d.frames(1);
+            EXPECT_TRUE(writeShotIfAsked(d, name + "_top"));
+            view->jumpToBottom();
+            d.frames(1);
+            EXPECT_TRUE(writeShotIfAsked(d, name + "_end"));
+        }
     }
 }
 
