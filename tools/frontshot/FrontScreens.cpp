@@ -9,10 +9,17 @@
 #include "eng/testing/Driver.h"
 #include "lib/Utility.h"
 #include "stream/SaveDataWriter.h"
+#include "ui/main/CastleIcon.h"
+#include "ui/main/JapanMap.h"
 #include "ui/scene/EndingScene.h"
 #include "ui/scene/GameOverScene.h"
 #include "ui/scene/MainScene.h"
 #include "world/Achievement.h"
+#include "world/DatabasePipe.h"
+#include "world/Human.h"
+#include "world/HumanDatabase.h"
+#include "world/Nation.h"
+#include "world/NationDatabase.h"
 #include "world/PlayerAttribute.h"
 #include "world/SaveData.h"
 
@@ -95,6 +102,32 @@ bool toSettings(Run& run) {
 bool toSettingsButton(Run& run, const char* button) {
     if (!toSettings(run) || !tap(run, std::string("ConfigDialog/#0/Panel/Dialog/") + button))
         return false;
+    run.driver.frames(2);
+    return true;
+}
+
+bool toGuideScene(Run& run) {
+    if (!toMenu(run) || !tap(run, "~/Menu/MenuManual/MenuPanel5/Button")) return false;
+    run.driver.seconds(1.0);
+    return true;
+}
+
+// The guide book over the command menu of the player's head's castle.
+bool toGuidePopup(Run& run) {
+    if (!toPlayerTurn(run)) return false;
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    JapanMap* map = JapanMap::current();
+    if (!main || !map) return fail(run, "no main scene");
+    Nation::Nation* nation = main->getPipe()->getNationDatabase()->getNationByID(kNation);
+    Human::Human* head =
+        nation ? main->getPipe()->getHumanDatabase()->getHumanByID(nation->getHeadID()) : nullptr;
+    if (!head) return fail(run, "the nation has no head");
+    map->toCastle(head->getCastleID(), true);
+    run.driver.frames(1);
+    CastleIcon* icon = map->getIcon(head->getCastleID());
+    if (!icon || !run.driver.tap(icon)) return fail(run, "the head's castle cannot be tapped");
+    run.driver.frames(1);
+    if (!tap(run, "~/CommandPlate/Panel/Help")) return false;
     run.driver.frames(2);
     return true;
 }
@@ -182,6 +215,16 @@ const std::vector<Screen> kScreens = {
          run.driver.seconds(4.0);
          return true;
      }},
+    {"guide_scene", nothing, toGuideScene},
+    {"guide_scene_table_page", nothing,
+     [](Run& run) {
+         // The page of the domestic commands and their table.
+         if (!toGuideScene(run)) return false;
+         if (!tap(run, "~/Dialog/Panel/Dialog/Panel/TableOfContents/#6")) return false;
+         run.driver.frames(2);
+         return true;
+     }},
+    {"guide_popup", startInGame, toGuidePopup},
 };
 
 }  // namespace
