@@ -9,6 +9,7 @@
 
 #include "PlayMonths.h"
 #include "app/AppDelegate.h"
+#include "app/DeveloperStart.h"
 #include "eng/core/Diagnostics.h"
 #include "eng/ui/ListView.h"
 #include "game/main/MainSceneFixture.h"
@@ -705,6 +706,66 @@ TEST_F(MenuLoadScene, TheAutomaticSaveLoadsAtOnceAfterItsQuestion) {
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isLoadedGame());
     EXPECT_EQ(main->getPlayerAttribute()->getYear(), SmallWorld::kYear + 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A game of scenario 1 saved into slot 3, left for the title, loaded from
+// the menu's load scene and saved into slot 4 holds the same bytes in both
+// slots, and the loaded game shows the saved date and nation.
+TEST(SaveLoadRoundTrip, AGameLeftForTheTitleLoadsFromTheMenuAndSavesTheSameBytes) {
+    GameDriver d;
+    // The tutorial is behind the player: the game opens on the month's order.
+    d.settings().setBool("EndTutorial", true);
+    AppDelegate app;
+    NewGame game;
+    std::string error;
+    ASSERT_TRUE(openLanguageFile());
+    ASSERT_TRUE(prepareNewGame(58, game, error)) << error;
+    const int year = game.attribute->getYear();
+    const int month = game.attribute->getMonth();
+    app.setNewGame(std::move(game));
+    ASSERT_TRUE(d.launch(app));
+    ASSERT_TRUE(Shot::runToPlayerTurn(d, Shot::kMonthFrameLimit, error)) << error;
+
+    const auto saveThroughTheSettings = [&](int slot) {
+        ASSERT_TRUE(d.tap("~/ControlPanel/Config")) << d.lastError();
+        d.frames(1);
+        ASSERT_TRUE(d.tap(kConfig + "ButtonSave")) << d.lastError();
+        d.frames(1);
+        ASSERT_TRUE(d.tap(kSaveScreen.row(slot))) << d.lastError();
+        ASSERT_TRUE(tapBox(d, "SaveConfirm", "ButtonYes")) << d.lastError();
+        d.frames(1);
+        ASSERT_TRUE(std::filesystem::exists(slotFile(slot)));
+    };
+    saveThroughTheSettings(3);
+    ASSERT_TRUE(d.tap(kConfig + "ButtonEnd")) << d.lastError();
+    ASSERT_TRUE(tapBox(d, "MessageGotoTitleConfirm", "ButtonYes")) << d.lastError();
+    d.seconds(1.5);
+    ASSERT_NE(dynamic_cast<Scene::TitleScene*>(Scene::SceneBase::getCurrentLayer()), nullptr);
+
+    ASSERT_TRUE(d.tap("~/Title/Title")) << d.lastError();
+    d.seconds(2.0);
+    ASSERT_TRUE(d.tap("~/Menu/MenuLoad/MenuPanel2/Button")) << d.lastError();
+    d.seconds(1.0);
+    ASSERT_TRUE(filledLook(d, kLoadScene, 3));
+    ASSERT_TRUE(d.tap(kLoadScene.row(3))) << d.lastError();
+    ASSERT_TRUE(tapBox(d, "LoadConfirm", "ButtonYes")) << d.lastError();
+    d.seconds(0.3 + 1.0);
+    Scene::MainScene* main = Scene::MainScene::getCurrent();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isLoadedGame());
+    EXPECT_EQ(main->getPlayerAttribute()->getSelectNation(), 58);
+    EXPECT_EQ(main->getPlayerAttribute()->getYear(), year);
+    EXPECT_EQ(main->getPlayerAttribute()->getMonth(), month);
+    d.frames(2);
+
+    saveThroughTheSettings(4);
+    const Bytes first = bytesOf(slotFile(3));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(bytesOf(slotFile(4)), first);
 }
 
 }  // namespace
