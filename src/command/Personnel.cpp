@@ -278,6 +278,8 @@ void Kaiko::phaseExecute() {
     const std::string text =
         Util::Utility::format(resultText(37), selectedContainer.front()->getName());
     if (isPlayer()) {
+        // The points paid show at once.
+        updateStatus();
         showResultMessage(text, Colour::Red);
         executeGetAchievement(5);
     } else {

@@ -507,6 +507,37 @@ TEST_F(CommandDriver, AMoveThroughTheMap) {
     }
 }
 
+// A dismissal through the picker of every officer of the nation: he leaves
+// as a masterless person, and the status bar shows the points paid at once.
+TEST_F(CommandDriver, ADismissalThroughThePickerOfEveryOfficer) {
+    std::vector<Human*> rows;
+    Vantora::Human::HumanUtil::createListByNationID(scene->getPipe(), &rows, kPlayer);
+    ASSERT_GE(rows.size(), 2u);
+    Vantora::Nation::NationDatabase* all = scene->getPipe()->getNationDatabase();
+    ASSERT_FALSE(all->isHead(rows[1]->getHumanID()));
+    ASSERT_FALSE(all->isHead(rows[1]->getParentID()));
+    ASSERT_TRUE(startFromMenu("Human", 3)) << d.lastError();
+    Command* command = runningCommand();
+    ASSERT_NE(command, nullptr);
+    eng::RefPtr<Command> held(command);
+    HumanSelectDialog* picker = dialogOnLayer<HumanSelectDialog>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(d.shown(d.pathOf(in(picker, "PageView/#0/HeaderB"))));
+    chooseRows(picker, rows, {1});
+    Human* leaving = rows[1];
+    const int allegiance = leaving->getAllegiance();
+    const int point = player->getPoint();
+    ASSERT_TRUE(d.tap(in(picker, "ButtonOK"))) << d.lastError();
+    d.frames(1);
+    EXPECT_EQ(leaving->getMasterID(), 0);
+    EXPECT_EQ(leaving->getAllegiance(), allegiance / 3);
+    EXPECT_EQ(player->getPoint(), point - 1);
+    expectStatus();
+    EXPECT_TRUE(messageShows(Util::Utility::format(result(37), leaving->getName()), kRed));
+    d.frames(1);
+    EXPECT_EQ(command->getParent(), nullptr);
+}
+
 // An alliance proposal through the envoy and nation pickers, to a nation
 // whose only record with the player's is stored the other way round: the
 // alliance goes into that record, so the pair now counts as allied.
