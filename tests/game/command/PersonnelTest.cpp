@@ -363,6 +363,10 @@ TEST(Personnel, RewardRaisesPayAndAllegiance) {
         if (row.role == Role::Player) {
             w.startPlayer(Houroku::create(1, 10, Role::Player));
             w.step();
+            // One officer is chosen: the one the reward goes to.
+            ASSERT_NE(w.services->pending(), nullptr);
+            EXPECT_EQ(w.services->pending()->choice, Command::CommandServices::Choice::Single);
+            EXPECT_EQ(w.services->pending()->rowType, Command::CommandServices::RowType::TYPE_B);
             w.services->submitOfficers(w.officers({101}));
             w.step();
             const int raise = row.payAfter - row.pay;
