@@ -217,6 +217,74 @@ TEST_F(BrowseListsTest, ProvinceOwnersGoToTheMostCastlesAndATieToTheSmallerNatio
     EXPECT_EQ(text(row(list->getListView(), 5), "Param3"), "");
 }
 
+std::vector<int> castleIDs(const std::vector<Castle*>& list) {
+    std::vector<int> ids;
+    for (Castle* castle : list)
+        ids.push_back(castle->getCastleID());
+    return ids;
+}
+
+TEST_F(BrowseListsTest, TheBuildersFollowTheDatabase) {
+    // Nations: the include flag.
+    std::vector<Vantora::Nation::Nation*> nations{nullptr};
+    Vantora::NationDialog::createListFull(&nations, SmallWorld::kRival, true);
+    EXPECT_EQ(nations.size(), 61u);
+    Vantora::NationDialog::createListFull(&nations, SmallWorld::kRival, false);
+    ASSERT_EQ(nations.size(), 60u);
+    for (auto* nation : nations)
+        EXPECT_NE(nation->getNationID(), SmallWorld::kRival);
+
+    // Officers: older than 15 and in play.
+    using Status = Vantora::Human::HumanStatus;
+    const std::pair<int, Status> extra[] = {{16, Status::Normal},
+                                            {15, Status::Normal},
+                                            {40, Status::Dead},
+                                            {40, Status::Retired},
+                                            {40, Status::Inactive}};
+    int id = 400;
+    for (const auto& [age, status] : extra)
+        world.addHuman(id++, SmallWorld::kRival, SmallWorld::kRivalCastle, age)->setState(status);
+    std::vector<Human*> officers;
+    Vantora::HumanDialog::createListByNationID(&officers, SmallWorld::kRival);
+    std::vector<int> ids;
+    for (Human* h : officers)
+        ids.push_back(h->getHumanID());
+    EXPECT_EQ(ids, (std::vector<int>{SmallWorld::kRivalHead, 400}));
+    Vantora::HumanDialog::createListFull(&officers);
+    EXPECT_EQ(officers.size(), 31u);
+
+    // A castle of a nation that does not exist names no owner.
+    world.addCountry(13, 0)->setName("隠岐");
+    world.addCastle(80, 77, 13);
+    std::vector<Vantora::Country::Country*> provinces;
+    std::vector<std::string> owners;
+    Vantora::CountryDialog::createListFull(&provinces, &owners);
+    ASSERT_EQ(owners.size(), 7u);
+    EXPECT_EQ(owners.back(), "");
+
+    // The castle builders append: a road at either end, the nation's own
+    // castles but one, and each invasion target once, the nation's own
+    // dropped.
+    Castle* kept = world.castles()->getCastleByID(SmallWorld::kFreeCastle);
+    std::vector<Castle*> list{kept};
+    Vantora::CastleDialog::createCastleListByNeighborhoodCastleID(&list, SmallWorld::kNeighbour,
+                                                                  SmallWorld::kNeighbourCastle);
+    EXPECT_EQ(castleIDs(list), (std::vector<int>{SmallWorld::kFreeCastle, SmallWorld::kHomeCastle,
+                                                 SmallWorld::kFreeCastle}));
+    list = {kept};
+    Vantora::CastleDialog::createMoveEnableCastleList(&list, SmallWorld::kPlayer,
+                                                      SmallWorld::kHomeCastle);
+    EXPECT_EQ(castleIDs(list),
+              (std::vector<int>{SmallWorld::kFreeCastle, SmallWorld::kBranchCastle}));
+    for (int i = 0; i < 3; ++i)
+        world.humans()->getHumanByID(kFirstFiller + i)->setToCastleID(SmallWorld::kRivalCastle);
+    world.humans()->getHumanByID(kFirstFiller + 3)->setToCastleID(SmallWorld::kBranchCastle);
+    list = {kept};
+    Vantora::CastleDialog::createShinnkouByCastleID(&list, SmallWorld::kPlayer);
+    EXPECT_EQ(castleIDs(list),
+              (std::vector<int>{SmallWorld::kFreeCastle, SmallWorld::kRivalCastle}));
+}
+
 TEST_F(BrowseListsTest, CastleRowsShowTheirFiguresAndFarms) {
     auto* list = open(Vantora::CastleInfoDialog::create(SmallWorld::kPlayer));
     ASSERT_NE(list, nullptr);
