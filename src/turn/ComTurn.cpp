@@ -408,7 +408,6 @@ void ComTurn::executeMilitary() {
         groups.begin(), groups.end(),
         [](const Human::HumanGroup& group) { return group.policy == Human::POLICY_MILITARY; }));
     Nation::Nation* nation = pipe->getNationDatabase()->getNationByID(nationID);
-    const int money = nation ? nation->getMoney() : 0;
     std::vector<int> used;
     for (std::size_t i = 0; i < std::min(military, threats.size()); ++i) {
         const AI::SafetyCastleInfo& threat = threats[i];
@@ -416,6 +415,9 @@ void ComTurn::executeMilitary() {
             pipe, &groups, Human::POLICY_MILITARY, threat.castle, &used);
         Human::HumanGroup& group = groups[static_cast<std::size_t>(chosen)];
         used.push_back(group.groupID);
+        // The treasury as it stands now: the councils of an earlier threat
+        // have been paid from it.
+        const int money = nation ? nation->getMoney() : 0;
         const bool attacks = threat.difference >= 1 &&
                              (threat.enemyPower == 0 || group.sameCastle) &&
                              static_cast<float>(threat.enemyPower) /
