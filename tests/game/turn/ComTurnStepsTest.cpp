@@ -236,6 +236,145 @@ TEST(ComTurnSteps, TheTreatyMoveGoesToTheOneStrongerNeighbourWithoutATreaty) {
     }
 }
 
+TEST_F(StepWorld, DemandsGoToNationsLikedAboveSeventyNine) {
+    struct Case {
+        int value;
+        bool annexed;
+    };
+    for (const Case& c : {Case{79, false}, Case{80, true}}) {
+        SCOPED_TRACE(c.value);
+        TurnTest::CycleWorld fresh;
+        ASSERT_TRUE(fresh.start(3, kNobody));
+        Command::HeadlessCommandServices freshServices{fresh.pipe.get(), fresh.attribute.get()};
+        Command::CommandServices::Scope freshScope{&freshServices};
+        // Ten castles against its vassal's one: an annexation can succeed.
+        for (int id = 21; id <= 29; ++id)
+            fresh.addCastle(id, 2);
+        fresh.nations()->getNationByID(2)->setMoney(5000);
+        fresh.nations()->getNationByID(2)->setPoint(500);
+        auto* record = new Diplomacy::Diplomacy();
+        record->setDiplomacyID(1);
+        record->setNationID(2);
+        record->setNationID2(3);
+        record->setValue(static_cast<char>(c.value));
+        record->setDiplomacyState(Diplomacy::DiplomacyState::SubordinateSecond);
+        fresh.pipe->getDiplomacyDatabase()->add(record);
+        eng::RefPtr<StepTurn> step = eng::createAutoreleased<StepTurn>(0);
+        step->setNationTurnCycle(fresh.cycle.get());
+        step->init(2);
+        Human::HumanGroup envoys;
+        envoys.groupID = 1;
+        envoys.policy = Human::POLICY_DIPLOMACY;
+        envoys.members = {fresh.humans()->getHumanByID(2)};
+        step->groups = {envoys};
+        Util::Utility::scriptRandom(std::vector<long>(20, 0));
+
+        step->executeDiplomacy();
+        EXPECT_EQ(fresh.nations()->getNationByID(3) == nullptr, c.annexed);
+        EXPECT_EQ(fresh.castles()->getCastleByID(30)->getNationID(), c.annexed ? 2 : 3);
+        EXPECT_EQ(fresh.humans()->getHumanByID(2)->getWork(), c.annexed);
+    }
+}
+
+TEST_F(StepWorld, AnAnnexationInTheDemandsSkipsNoNation) {
+    start(4);
+    for (int id = 21; id <= 29; ++id)
+        world.addCastle(id, 2);
+    resources(2, 5000, 500);
+    // Nations 3 and 4, one after the other, are both vassals of nation 2
+    // and both liked enough to be annexed.
+    for (int vassal : {3, 4}) {
+        auto* record = new Diplomacy::Diplomacy();
+        record->setDiplomacyID(vassal);
+        record->setNationID(2);
+        record->setNationID2(vassal);
+        record->setValue(90);
+        record->setDiplomacyState(Diplomacy::DiplomacyState::SubordinateSecond);
+        world.pipe->getDiplomacyDatabase()->add(record);
+    }
+    world.addHuman(201, 2, 20);  // a second envoy for the second demand
+    turn->groups = {group(1, Human::POLICY_DIPLOMACY, {2, 201})};
+    Util::Utility::scriptRandom(std::vector<long>(40, 0));
+
+    turn->executeDiplomacy();
+    EXPECT_EQ(world.nations()->getNationByID(3), nullptr);
+    EXPECT_EQ(world.nations()->getNationByID(4), nullptr);
+    EXPECT_EQ(world.castles()->getCastleByID(40)->getNationID(), 2);
+    EXPECT_EQ(person(4)->getMasterID(), 2);
+}
+
+// --- government ----------------------------------------------------------------
+
+TEST(ComTurnSteps, TheGovernmentStepWorksOnWhatTheNationLacksMost) {
+    struct Scores {
+        float approvalRate, townValue, farms, foodRate, durabilityRate;
+    };
+    struct Case {
+        const char* name;
+        Scores scores;
+        int money;
+        int points;
+        const char* raised;  // the one record value that rises, or ""
+    };
+    const std::vector<Case> cases = {
+        {"approval below 80", {79, 0, 0, 0, 0}, 5000, 500, "approval"},
+        {"town below farms", {80, 10, 20, 30, 40}, 5000, 500, "town"},
+        {"farms below food", {80, 20, 10, 20, 30}, 5000, 500, "farms"},
+        {"food below durability", {80, 20, 20, 10, 20}, 5000, 500, "food"},
+        {"durability below approval", {80, 20, 20, 20, 10}, 5000, 500, "durability"},
+        {"nothing lower", {80, 80, 80, 80, 80}, 5000, 500, ""},
+        // Too poor to repair: the officer trades instead.
+        {"no money trades", {80, 20, 20, 20, 10}, 0, 500, "money"},
+        // Any other failure is left to fail: no trade either.
+        {"no points", {80, 20, 20, 20, 10}, 5000, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnTest::CycleWorld fresh;
+        ASSERT_TRUE(fresh.start(2, kNobody));
+        Command::HeadlessCommandServices freshServices{fresh.pipe.get(), fresh.attribute.get()};
+        Command::CommandServices::Scope freshScope{&freshServices};
+        Castle::Castle* castle = fresh.castles()->getCastleByID(20);
+        castle->setFarms(50);
+        castle->setTownValue(50);
+        castle->setApprovalRate(50);
+        castle->setDurability(500);
+        castle->setMaxDurability(1000);
+        castle->setFood(500);
+        castle->setMaxFood(1000);
+        fresh.nations()->getNationByID(2)->setMoney(c.money);
+        fresh.nations()->getNationByID(2)->setPoint(c.points);
+        Human::Human* worker = fresh.humans()->getHumanByID(2);
+        worker->setMilitaryPower(9000);  // labour for the works that need it
+        worker->setGovernment(80);
+        eng::RefPtr<StepTurn> step = eng::createAutoreleased<StepTurn>(0);
+        step->setNationTurnCycle(fresh.cycle.get());
+        step->init(2);
+        step->governmentScore.approvalRate = c.scores.approvalRate;
+        step->governmentScore.townValue = c.scores.townValue;
+        step->governmentScore.farms = c.scores.farms;
+        step->governmentScore.foodRate = c.scores.foodRate;
+        step->governmentScore.durabilityRate = c.scores.durabilityRate;
+        Human::HumanGroup workers;
+        workers.groupID = 1;
+        workers.policy = Human::POLICY_GOVERNMENT;
+        workers.members = {worker};
+        step->groups = {workers};
+
+        step->executeGovernment();
+        std::vector<std::string> rose;
+        if (castle->getApprovalRate() > 50) rose.push_back("approval");
+        if (castle->getTownValue() > 50) rose.push_back("town");
+        if (castle->getFarms() > 50) rose.push_back("farms");
+        if (castle->getFood() > 500) rose.push_back("food");
+        if (castle->getDurability() > 500) rose.push_back("durability");
+        if (fresh.nations()->getNationByID(2)->getMoney() > c.money) rose.push_back("money");
+        EXPECT_EQ(rose, std::string(c.raised).empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{c.raised});
+        EXPECT_EQ(worker->getWork(), !std::string(c.raised).empty());
+    }
+}
+
 // --- military ------------------------------------------------------------------
 
 TEST(ComTurnSteps, AMilitaryGroupOrdersWarCouncilsOnlyWhenItCanWin) {
