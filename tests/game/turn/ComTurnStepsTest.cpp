@@ -303,6 +303,54 @@ TEST_F(StepWorld, AnAnnexationInTheDemandsSkipsNoNation) {
     EXPECT_EQ(person(4)->getMasterID(), 2);
 }
 
+TEST(ComTurnSteps, AVassalsProposalToThePlayerNeitherAsksNorHoldsTheTurn) {
+    TurnTest::CycleWorld w;
+    ASSERT_TRUE(w.start(3, 1));
+    Command::HeadlessCommandServices services{w.pipe.get(), w.attribute.get()};
+    Command::CommandServices::Scope scope{&services};
+    // Nation 2, a vassal of nation 3, lies between the player's stronger
+    // nation 1, which it likes enough to propose an alliance, and nation 3.
+    w.addRoad(10, 20);
+    w.addRoad(20, 30);
+    w.humans()->getHumanByID(1)->setMilitaryPower(500);
+    w.humans()->getHumanByID(2)->setMilitaryPower(100);
+    w.nations()->getNationByID(2)->setMoney(1000);
+    w.nations()->getNationByID(2)->setPoint(100);
+    auto* diplomacy = w.pipe->getDiplomacyDatabase();
+    auto addRecord = [diplomacy](int a, int b, int value, Diplomacy::DiplomacyState state) {
+        auto* record = new Diplomacy::Diplomacy();
+        record->setDiplomacyID(diplomacy->getCount() + 1);
+        record->setNationID(a);
+        record->setNationID2(b);
+        record->setValue(static_cast<char>(value));
+        record->setDiplomacyState(state);
+        diplomacy->add(record);
+    };
+    addRecord(2, 1, 81, Diplomacy::DiplomacyState::Normal);
+    addRecord(3, 2, 50, Diplomacy::DiplomacyState::SubordinateSecond);
+    eng::RefPtr<StepTurn> step = eng::createAutoreleased<StepTurn>(0);
+    step->setNationTurnCycle(w.cycle.get());
+    step->init(2);
+    Human::HumanGroup envoys;
+    envoys.groupID = 1;
+    envoys.policy = Human::POLICY_DIPLOMACY;
+    envoys.members = {w.humans()->getHumanByID(2)};
+    step->groups = {envoys};
+
+    step->executeDiplomacy();
+    // The proposal was made and kept, but failed before its question.
+    ASSERT_EQ(step->getPendingCommands().size(), 1u);
+    EXPECT_EQ(step->getPhase(), Turn::NationTurn::PHASE_WAIT);
+    EXPECT_EQ(services.pendingCount(), 0u);
+    EXPECT_EQ(w.nations()->getNationByID(2)->getMoney(), 1000);
+    EXPECT_EQ(w.nations()->getNationByID(2)->getPoint(), 100);
+    EXPECT_FALSE(diplomacy->isAliance(2, 1));
+
+    step->updateTurn();
+    EXPECT_EQ(step->getPhase(), Turn::NationTurn::PHASE_NEXT);
+    EXPECT_TRUE(step->getPendingCommands().empty());
+}
+
 // --- government ----------------------------------------------------------------
 
 TEST(ComTurnSteps, TheGovernmentStepWorksOnWhatTheNationLacksMost) {
