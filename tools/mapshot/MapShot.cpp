@@ -49,6 +49,14 @@ void drawFrame(eng::Renderer& r, const eng::Rect& box, float radius, eng::Color4
     r.drawSegment(id, d, a, radius, color);
 }
 
+// Characters of a UTF-8 text (bytes that do not continue a character).
+int characterCount(const std::string& text) {
+    int n = 0;
+    for (const char ch : text)
+        n += (static_cast<unsigned char>(ch) & 0xC0u) != 0x80u ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 bool layout(const View& view, float& scale, int& width, int& height, std::string& error) {
@@ -216,20 +224,26 @@ bool drawMap(const DatabasePipe& pipe, const View& view, const std::string& outP
         r.drawDot(id, centre, dotRadius, color);
     }
 
+    // Each name fits the width of its icon, so that names of icons side by
+    // side do not run into each other.
     const float nameSize = std::min(26.f * scale, 22.f);
     if (nameSize >= 10.f) {
         for (int i = 0; i < castles->getCount(); ++i) {
             const Castle::Castle* c = castles->getCastle(static_cast<unsigned int>(i));
+            const std::string& name = c->getCastleName();
+            const float size =
+                std::min(nameSize, kIconWidth * scale /
+                                       static_cast<float>(std::max(1, characterCount(name))));
             const eng::Vec2 centre = at(castleCentre(c->getPosx(), c->getPosy()));
-            const float boxH = nameSize * 1.4f;
+            const float boxH = size * 1.4f;
             const eng::Rect box{centre.x - 100.f, centre.y - dotRadius - 2.f - boxH, 200.f, boxH};
             for (const eng::Vec2 d : {eng::Vec2{-1.f, 0.f}, eng::Vec2{1.f, 0.f},
                                       eng::Vec2{0.f, -1.f}, eng::Vec2{0.f, 1.f}}) {
-                r.drawText(eng::Affine::translation(d.x, d.y), box, c->getCastleName(), nameSize,
-                           eng::HAlign::Center, eng::VAlign::Top, false, {255, 255, 255, 255});
+                r.drawText(eng::Affine::translation(d.x, d.y), box, name, size, eng::HAlign::Center,
+                           eng::VAlign::Top, false, {255, 255, 255, 255});
             }
-            r.drawText(id, box, c->getCastleName(), nameSize, eng::HAlign::Center, eng::VAlign::Top,
-                       false, {20, 20, 20, 255});
+            r.drawText(id, box, name, size, eng::HAlign::Center, eng::VAlign::Top, false,
+                       {20, 20, 20, 255});
         }
     }
     r.endFrame();

@@ -160,10 +160,104 @@ bool MaskLand::isLand(double x, double y) const {
                         static_cast<int>(std::floor(y / cell)));
 }
 
-double iconOverlap(int posx1, int posy1, int posx2, int posy2) {
-    const double w = std::max(0.0, kIconWidth - std::abs(static_cast<double>(posx1 - posx2)));
-    const double h = std::max(0.0, kIconHeight - std::abs(static_cast<double>(posy1 - posy2)));
-    return (w * h) / (kIconWidth * kIconHeight);
+bool iconsOverlap(int posx1, int posy1, int posx2, int posy2) {
+    return std::abs(posx1 - posx2) < kIconWidth && std::abs(posy1 - posy2) < kIconHeight;
+}
+
+bool iconStandsOnLand(const LandMask& land, int posx, int posy) {
+    const double x = posx + kIconWidth / 2;
+    return land.isLand(x, posy + kIconHeight / 2) && land.isLand(x, posy + kIconFoot);
+}
+
+std::vector<IconSpot> placeIcons(std::vector<IconSpot> centre, const LandMask* land, int mapWidth,
+                                 int mapHeight) {
+    const auto fits = [&](IconSpot c) {
+        const int posx = c.x - kIconWidth / 2;
+        const int posy = c.y - kIconHeight / 2;
+        if (posx < 0 || posy < 0 || posx + kIconWidth > mapWidth || posy + kIconHeight > mapHeight)
+            return false;
+        return land == nullptr || iconStandsOnLand(*land, posx, posy);
+    };
+    // A castle right on the shore: the nearest place where its icon stands.
+    for (IconSpot& c : centre) {
+        if (fits(c)) continue;
+        IconSpot found = c;
+        int best = kShoreSnap * kShoreSnap + 1;
+        for (int dy = -kShoreSnap; dy <= kShoreSnap; ++dy) {
+            for (int dx = -kShoreSnap; dx <= kShoreSnap; ++dx) {
+                const int d2 = dx * dx + dy * dy;
+                const IconSpot there{c.x + dx, c.y + dy};
+                if (d2 < best && fits(there)) {
+                    best = d2;
+                    found = there;
+                }
+            }
+        }
+        c = found;
+    }
+    // Two icons that cover each other move apart along the axis where they
+    // overlap less, by exactly that overlap: half each, or all of it for one
+    // of them when the other would leave the land.
+    for (int pass = 0; pass < 1000; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 0; i < centre.size(); ++i) {
+            for (std::size_t j = i + 1; j < centre.size(); ++j) {
+                const int dx = centre[j].x - centre[i].x;
+                const int dy = centre[j].y - centre[i].y;
+                const int overlapX = kIconWidth - std::abs(dx);
+                const int overlapY = kIconHeight - std::abs(dy);
+                if (overlapX <= 0 || overlapY <= 0) continue;
+                const bool xFirst = overlapX <= overlapY;
+                // The ways apart, the shorter axis first: half each (an odd
+                // pixel goes to each of the two in turn), or all for one.
+                std::vector<std::pair<IconSpot, IconSpot>> ways;
+                for (int k = 0; k < 2; ++k) {
+                    const bool alongX = (k == 0) == xFirst;
+                    const int overlap = alongX ? overlapX : overlapY;
+                    const int sign = (alongX ? dx : dy) < 0 ? -1 : 1;
+                    const auto shifted = [alongX](IconSpot c, int by) {
+                        return alongX ? IconSpot{c.x + by, c.y} : IconSpot{c.x, c.y + by};
+                    };
+                    const int forI = pass % 2 == 0 ? overlap / 2 : overlap - overlap / 2;
+                    for (const int byI : {forI, 0, overlap}) {
+                        ways.emplace_back(shifted(centre[i], -sign * byI),
+                                          shifted(centre[j], sign * (overlap - byI)));
+                    }
+                }
+                // Better a way that makes neither cover more of the other
+                // icons than before; failing that, any.
+                const auto others = [&](IconSpot c) {
+                    int n = 0;
+                    for (std::size_t k = 0; k < centre.size(); ++k) {
+                        if (k != i && k != j && std::abs(c.x - centre[k].x) < kIconWidth &&
+                            std::abs(c.y - centre[k].y) < kIconHeight)
+                            ++n;
+                    }
+                    return n;
+                };
+                const int beforeI = others(centre[i]);
+                const int beforeJ = others(centre[j]);
+                const auto clear = [&](const std::pair<IconSpot, IconSpot>& way) {
+                    return others(way.first) <= beforeI && others(way.second) <= beforeJ;
+                };
+                const std::pair<IconSpot, IconSpot>* chosen = nullptr;
+                for (int strict = 1; strict >= 0 && !chosen; --strict) {
+                    for (const auto& way : ways) {
+                        if (!fits(way.first) || !fits(way.second)) continue;
+                        if (strict && !clear(way)) continue;
+                        chosen = &way;
+                        break;
+                    }
+                }
+                if (!chosen) continue;
+                centre[i] = chosen->first;
+                centre[j] = chosen->second;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    return centre;
 }
 
 bool loadSourceTables(const std::string& folder, SourceTables& tables,
@@ -667,73 +761,24 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
         }
     }
 
-    // Map positions: project, move shore castles onto the land, push apart
+    // Map positions: project, move shore castles onto the land, move apart
     // icons that cover each other, and test the result.
     {
-        std::vector<MapPoint> centre;
+        const int mapWidth = projection.getMapWidth();
+        const int mapHeight = projection.getMapHeight();
+        std::vector<IconSpot> projected;
         for (const CastleExtra& extra : castleExtra) {
-            centre.push_back(projection.project(extra.lat, extra.lon));
+            const MapPoint p = projection.project(extra.lat, extra.lon);
+            projected.push_back(
+                IconSpot{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
         }
-        auto snapToLand = [&]() {
-            if (land == nullptr) return;
-            for (MapPoint& p : centre) {
-                if (land->isLand(p.x, p.y)) continue;
-                double best = kShoreSnap * kShoreSnap + 1.0;
-                MapPoint found = p;
-                for (double dy = -kShoreSnap; dy <= kShoreSnap; dy += 2.0) {
-                    for (double dx = -kShoreSnap; dx <= kShoreSnap; dx += 2.0) {
-                        const double d2 = dx * dx + dy * dy;
-                        if (d2 >= best) continue;
-                        // Step a little further in, so that rounding keeps it on land.
-                        const double len = std::sqrt(d2);
-                        const double inX = len > 0 ? dx / len * 4.0 : 0.0;
-                        const double inY = len > 0 ? dy / len * 4.0 : 0.0;
-                        if (land->isLand(p.x + dx, p.y + dy) &&
-                            land->isLand(p.x + dx + inX, p.y + dy + inY)) {
-                            best = d2;
-                            found = MapPoint{p.x + dx + inX, p.y + dy + inY};
-                        }
-                    }
-                }
-                p = found;
-            }
-        };
-        snapToLand();
-        const double target = kIconOverlapTarget * kIconWidth * kIconHeight;
-        for (int pass = 0; pass < 400; ++pass) {
-            bool moved = false;
-            for (std::size_t i = 0; i < centre.size(); ++i) {
-                for (std::size_t j = i + 1; j < centre.size(); ++j) {
-                    const double dx = centre[j].x - centre[i].x;
-                    const double dy = centre[j].y - centre[i].y;
-                    const double w = kIconWidth - std::abs(dx);
-                    const double h = kIconHeight - std::abs(dy);
-                    if (w <= 0.0 || h <= 0.0 || w * h <= target) continue;
-                    const double len = std::sqrt(dx * dx + dy * dy);
-                    const double ux = len > 1e-9 ? dx / len : 1.0;
-                    const double uy = len > 1e-9 ? dy / len : 0.0;
-                    const double step = 0.5;
-                    MapPoint a{centre[i].x - ux * step, centre[i].y - uy * step};
-                    MapPoint b{centre[j].x + ux * step, centre[j].y + uy * step};
-                    // A push that would put an icon into the sea moves only the other one.
-                    const bool aOk = land == nullptr || land->isLand(a.x, a.y);
-                    const bool bOk = land == nullptr || land->isLand(b.x, b.y);
-                    if (aOk) centre[i] = a;
-                    if (bOk) centre[j] = b;
-                    if (!aOk && bOk) centre[j] = MapPoint{b.x + ux * step, b.y + uy * step};
-                    if (aOk && !bOk) centre[i] = MapPoint{a.x - ux * step, a.y - uy * step};
-                    moved = moved || aOk || bOk;
-                }
-            }
-            if (!moved) break;
-        }
-        snapToLand();
+        const std::vector<IconSpot> centre = placeIcons(projected, land, mapWidth, mapHeight);
         for (std::size_t i = 0; i < centre.size(); ++i) {
             CastleRecord& c = data.castles[i];
-            c.posx = static_cast<int>(std::lround(centre[i].x)) - static_cast<int>(kIconWidth / 2);
-            c.posy = static_cast<int>(std::lround(centre[i].y)) - static_cast<int>(kIconHeight / 2);
-            const int mapWidth = projection.getMapWidth();
-            const int mapHeight = projection.getMapHeight();
+            c.posx = centre[i].x - kIconWidth / 2;
+            c.posy = centre[i].y - kIconHeight / 2;
+            info.castleShifts.push_back(std::abs(centre[i].x - projected[i].x) +
+                                        std::abs(centre[i].y - projected[i].y));
             if (c.posx < 0 || c.posy < 0 || c.posx + kIconWidth > mapWidth ||
                 c.posy + kIconHeight > mapHeight) {
                 RowReader r(tables.castles, *castleExtra[i].row, report);
@@ -741,19 +786,18 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
                 r.problem("its icon at (" + std::to_string(c.posx) + ", " + std::to_string(c.posy) +
                           ") lies outside the map");
             }
-            if (land != nullptr &&
-                !land->isLand(c.posx + kIconWidth / 2, c.posy + kIconHeight / 2)) {
+            if (land != nullptr && !iconStandsOnLand(*land, c.posx, c.posy)) {
                 RowReader r(tables.castles, *castleExtra[i].row, report);
                 r.setKey(castleExtra[i].key);
-                r.problem("its icon centre (" + std::to_string(c.posx + 30) + ", " +
-                          std::to_string(c.posy + 35) + ") is not on land");
+                r.problem("its icon at (" + std::to_string(c.posx) + ", " + std::to_string(c.posy) +
+                          ") does not stand on land");
             }
         }
         for (std::size_t i = 0; i < centre.size(); ++i) {
             for (std::size_t j = i + 1; j < centre.size(); ++j) {
                 const CastleRecord& a = data.castles[i];
                 const CastleRecord& b = data.castles[j];
-                if (iconOverlap(a.posx, a.posy, b.posx, b.posy) > kIconOverlapLimit) {
+                if (iconsOverlap(a.posx, a.posy, b.posx, b.posy)) {
                     RowReader r(tables.castles, *castleExtra[j].row, report);
                     r.setKey(castleExtra[j].key);
                     r.problem("its icon covers the icon of " + castleExtra[i].key);

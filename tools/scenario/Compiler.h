@@ -76,18 +76,21 @@ struct CompileInfo {
     std::vector<std::string> castleKeys;
     std::vector<std::string> castleIslands;
     std::vector<bool> seaRoads;
+    // How far each castle's icon was moved from where its place projects
+    // (map pixels, across plus down).
+    std::vector<int> castleShifts;
 };
 
-// Icons are 60 by 70 map pixels; two icons may share at most this part of
-// their area before the compiler pushes them apart, and the compiled map is
-// refused when a pair still shares more than the hard limit.
-inline constexpr double kIconWidth = 60.0;
-inline constexpr double kIconHeight = 70.0;
-inline constexpr double kIconOverlapTarget = 0.10;
-inline constexpr double kIconOverlapLimit = 0.20;
+// Icons are 60 by 70 map pixels and take touches over all of that: no two
+// icons may share any of it, which then holds at every zoom (the map scales
+// as a whole). An icon stands on land when its centre and the middle of its
+// foot (the castle picture's base, kIconFoot below its top edge) are land.
+inline constexpr int kIconWidth = 60;
+inline constexpr int kIconHeight = 70;
+inline constexpr int kIconFoot = 60;
 // A castle right on the shore may fall on a sea pixel of the coarse mask; its
 // icon is moved inland by at most this many map pixels.
-inline constexpr double kShoreSnap = 40.0;
+inline constexpr int kShoreSnap = 40;
 
 // At most this many officers of one nation stand in a castle at the start.
 inline constexpr int kMaxOfficersPerCastle = 8;
@@ -106,8 +109,19 @@ bool compileScenario(const SourceTables& tables, const MapProjection& projection
                      const LandMask* land, ScenarioData& data, CompileInfo& info,
                      std::vector<std::string>& errors);
 
-// The share of one icon's area that two icons at these top-left corners cover
-// together.
-double iconOverlap(int posx1, int posy1, int posx2, int posy2);
+// Whether two icons at these top-left corners cover any part of each other.
+bool iconsOverlap(int posx1, int posy1, int posx2, int posy2);
+bool iconStandsOnLand(const LandMask& land, int posx, int posy);
+
+// The icon centre of a castle whose place projects to a map pixel.
+struct IconSpot {
+    int x = 0;
+    int y = 0;
+};
+// Moves icon centres the fewest pixels it can so that every icon lies on the
+// map, stands on land (a null mask: anywhere) and covers no other. Castles it
+// cannot place stay where they ended up, for the caller's checks to report.
+std::vector<IconSpot> placeIcons(std::vector<IconSpot> centre, const LandMask* land, int mapWidth,
+                                 int mapHeight);
 
 }  // namespace Zandrel::Vantora::ScenarioTool

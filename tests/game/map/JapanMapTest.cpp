@@ -216,6 +216,30 @@ TEST_F(MapScene, ADragThatStartsOnAnIconPansAndTouchesNoCastle) {
     EXPECT_NEAR(map->getScrollView()->getInnerContainerPosition().x, before.x - 200.f, 1.f);
 }
 
+// No icon covers another: a tap at the centre of any icon, or just inside
+// any of its corners, with the map brought to it, reaches that castle.
+TEST_F(MapScene, ATapAnywhereOnEveryIconGetsItsCastle) {
+    d.seconds(1.0);  // the entry scroll has run out
+    ASSERT_EQ(map->getZoomRate(), 1.0f);
+    const float w = CastleIcon::kWidth, h = CastleIcon::kHeight;
+    const eng::Vec2 spots[] = {{w / 2, h / 2}, {2, 2}, {w - 2, 2}, {2, h - 2}, {w - 2, h - 2}};
+    for (const auto& icon : map->getIcons()) {
+        const int id = icon->getCastle()->getCastleID();
+        map->toCastle(id, true);
+        for (const eng::Vec2 spot : spots) {
+            // The command menu of the player's own castle would cover the map,
+            // and a second touch would open the castle's details.
+            d.find("~/CommandPlate")->setVisible(false);
+            map->getArrow()->setCastleID(0);
+            d.frames(1);
+            EXPECT_TRUE(d.tap(icon.get(), spot))
+                << icon->getCastle()->getCastleName() << " " << spot.x << "," << spot.y << ": "
+                << d.lastError();
+            EXPECT_EQ(map->getArrow()->getCastleID(), id) << icon->getCastle()->getCastleName();
+        }
+    }
+}
+
 TEST_F(MapScene, ClickingAnOwnCastleShowsTheCommandMenu) {
     Castle* kiyosu = castleNamed("清洲城");
     ASSERT_EQ(kiyosu->getNationID(), kPlayer);

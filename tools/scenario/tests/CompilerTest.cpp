@@ -74,7 +74,7 @@ TEST(CompileSmallScenario, IconsSitWhereTheProjectionPutsTheCastles) {
     EXPECT_EQ(data.castles[0].posy, std::lround(kiyosu.y) - 35);
 }
 
-TEST(CompileSmallScenario, PushesApartIconsThatWouldCoverEachOther) {
+TEST(CompileSmallScenario, MovesApartIconsThatWouldCoverEachOther) {
     Sources s = Testing::smallSources();
     // A second castle a kilometre from Kiyosu.
     s[SourceFiles::castles] +=
@@ -83,9 +83,93 @@ TEST(CompileSmallScenario, PushesApartIconsThatWouldCoverEachOther) {
     ScenarioData data;
     std::vector<std::string> errors;
     ASSERT_TRUE(compileTexts(s, Testing::UniformLand(true), data, errors)) << joined(errors);
-    EXPECT_LE(iconOverlap(data.castles[0].posx, data.castles[0].posy, data.castles[3].posx,
-                          data.castles[3].posy),
-              kIconOverlapTarget + 0.01);
+    const CastleRecord& a = data.castles[0];
+    const CastleRecord& b = data.castles[3];
+    EXPECT_FALSE(iconsOverlap(a.posx, a.posy, b.posx, b.posy));
+    // Apart along the axis where they overlapped less, by just that much.
+    const MapProjection projection = mapProjection();
+    const MapPoint pa = projection.project(35.216, 136.842);
+    const MapPoint pb = projection.project(35.210, 136.850);
+    const int dx = static_cast<int>(std::abs(std::lround(pa.x) - std::lround(pb.x)));
+    const int dy = static_cast<int>(std::abs(std::lround(pa.y) - std::lround(pb.y)));
+    const int moved = std::abs(a.posx - b.posx) - dx + std::abs(a.posy - b.posy) - dy;
+    EXPECT_EQ(moved, std::min(kIconWidth - dx, kIconHeight - dy));
+}
+
+// Land in a rectangle of map pixels; sea around it.
+class BoxLand : public LandMask {
+public:
+    BoxLand(double left, double top, double right, double bottom)
+        : x0(left), y0(top), x1(right), y1(bottom) {}
+    bool isLand(double x, double y) const override {
+        return x >= x0 && x < x1 && y >= y0 && y < y1;
+    }
+
+private:
+    double x0, y0, x1, y1;
+};
+
+TEST(PlaceIcons, FewestPixelsOnLandAndApart) {
+    struct Case {
+        const char* what;
+        std::vector<IconSpot> centres;
+        const LandMask* land;
+        std::vector<IconSpot> expected;
+    };
+    const BoxLand island(1000, 1000, 1300, 1300);
+    const Case cases[] = {
+        {"apart already", {{500, 500}, {560, 500}}, nullptr, {{500, 500}, {560, 500}}},
+        {"side by side: half each across",
+         {{500, 500}, {520, 505}},
+         nullptr,
+         {{480, 500}, {540, 505}}},
+        {"one above the other: half each up and down",
+         {{500, 500}, {501, 440}},
+         nullptr,
+         {{500, 505}, {501, 435}}},
+        {"a foot in the sea: up onto the land", {{1150, 1280}}, &island, {{1150, 1274}}},
+        {"at the shore only the inland one moves",
+         {{1005, 1150}, {1025, 1150}},
+         &island,
+         {{1005, 1150}, {1065, 1150}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<IconSpot> got = placeIcons(c.centres, c.land, 6400, 3600);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].x, c.expected[i].x) << c.what << " " << i;
+            EXPECT_EQ(got[i].y, c.expected[i].y) << c.what << " " << i;
+        }
+    }
+}
+
+TEST(PlaceIcons, AnIconCaughtBetweenTwoIsFreedUpAndDown) {
+    // A column of three, each a pixel too close to the next.
+    const std::vector<IconSpot> got =
+        placeIcons({{500, 400}, {500, 469}, {500, 538}}, nullptr, 6400, 3600);
+    ASSERT_EQ(got.size(), 3u);
+    int moved = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].x, 500) << i;  // across would cost 60 pixels
+        moved += std::abs(got[i].y - (400 + 69 * static_cast<int>(i)));
+    }
+    EXPECT_LE(moved, 3);
+    EXPECT_GE(got[1].y - got[0].y, kIconHeight);
+    EXPECT_GE(got[2].y - got[1].y, kIconHeight);
+}
+
+TEST(CompileSmallScenario, RefusesAnIconWhoseFootIsInTheWater) {
+    // A strip of land across Kiyosu's icon centre, too narrow to hold its
+    // foot as well wherever the icon goes.
+    const MapPoint kiyosu = mapProjection().project(35.216, 136.842);
+    const double y = std::round(kiyosu.y);
+    const BoxLand land(0, y - 5, 6400, y + 10);
+    ScenarioData data;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileTexts(Testing::smallSources(), land, data, errors));
+    EXPECT_NE(joined(errors).find("castles.tsv:"), std::string::npos);
+    EXPECT_NE(joined(errors).find("(kiyosu): its icon at"), std::string::npos) << joined(errors);
+    EXPECT_NE(joined(errors).find("does not stand on land"), std::string::npos) << joined(errors);
 }
 
 struct Fault {
@@ -219,8 +303,8 @@ TEST(CompileSmallScenario, RefusesCastlesOffTheLand) {
     std::vector<std::string> errors;
     EXPECT_FALSE(compileTexts(Testing::smallSources(), Testing::UniformLand(false), data, errors));
     const std::string all = joined(errors);
-    EXPECT_NE(all.find("castles.tsv:2 (kiyosu): its icon centre"), std::string::npos) << all;
-    EXPECT_NE(all.find("is not on land"), std::string::npos) << all;
+    EXPECT_NE(all.find("castles.tsv:2 (kiyosu): its icon at"), std::string::npos) << all;
+    EXPECT_NE(all.find("does not stand on land"), std::string::npos) << all;
 }
 
 }  // namespace

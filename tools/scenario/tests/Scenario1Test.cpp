@@ -194,19 +194,23 @@ TEST_F(Scenario1, EachIslandsCastlesFormOneRoadGraph) {
     }
 }
 
-TEST_F(Scenario1, EveryIconCentreLiesOnLandAndIconsStayApart) {
+TEST_F(Scenario1, EveryIconStandsOnLandAndNoIconCoversAnother) {
     const MaskLand land(mask, projection.getMapWidth());
     for (const auto& c : file.castles) {
-        EXPECT_TRUE(land.isLand(c.posx + 30, c.posy + 35)) << c.castleName;
+        EXPECT_TRUE(iconStandsOnLand(land, c.posx, c.posy)) << c.castleName;
     }
     for (std::size_t i = 0; i < file.castles.size(); ++i) {
         for (std::size_t j = i + 1; j < file.castles.size(); ++j) {
             const auto& a = file.castles[i];
             const auto& b = file.castles[j];
-            EXPECT_LE(iconOverlap(a.posx, a.posy, b.posx, b.posy), kIconOverlapLimit)
+            EXPECT_FALSE(iconsOverlap(a.posx, a.posy, b.posx, b.posy))
                 << a.castleName << " / " << b.castleName;
         }
     }
+    // The icons stay near their castles' places: within an icon's width.
+    ASSERT_EQ(info.castleShifts.size(), file.castles.size());
+    for (std::size_t i = 0; i < file.castles.size(); ++i)
+        EXPECT_LE(info.castleShifts[i], kIconWidth) << file.castles[i].castleName;
 }
 
 TEST_F(Scenario1, FieldsStayInTheirRanges) {
