@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -207,6 +208,17 @@ TEST_F(MapPictureTest, LandMaskIsPureBlackAndWhiteAtAnEighth) {
     }
     EXPECT_GT(land, 0);
     EXPECT_GT(other, land);  // Japan is narrow: most of the map is sea
+}
+
+// The game reads the mask from its packaged pictures: the same file.
+TEST_F(MapPictureTest, ThePackagedLandMaskIsTheToolsMask) {
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string tool = bytes(kToolDir + "landmask.png");
+    ASSERT_FALSE(tool.empty());
+    EXPECT_TRUE(tool == bytes(kImageDir + "landmask.png"));
 }
 
 // Well inside the mask's land the picture shows land; this catches a mask

@@ -10,6 +10,7 @@
 #include "eng/render/Renderer.h"
 #include "eng/render/Texture.h"
 #include "eng/render/TextureCache.h"
+#include "lib/LandMask.h"
 #include "lib/LangUtil.h"
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
@@ -192,6 +193,9 @@ bool drawMap(const DatabasePipe& pipe, const View& view, const std::string& outP
         }
     }
 
+    // Roads as bands, sea lanes (mostly over water) dashed, as on the map.
+    Lib::LandMask land;
+    land.load(eng::Files::instance().fullPath(Lib::LandMask::kPath));
     const float roadRadius = std::clamp(2.5f * scale, 1.f, 4.f);
     for (int i = 0; i < roads->getCount(); ++i) {
         const CastlePathway::CastlePathway* road = roads->getCastlePathway(i);
@@ -199,8 +203,17 @@ bool drawMap(const DatabasePipe& pipe, const View& view, const std::string& outP
         const Castle::Castle* a = castles->getCastleByID(road->getCastleID());
         const Castle::Castle* b = castles->getCastleByID(road->getCastleID2());
         if (!a || !b) continue;
-        const eng::Vec2 from = at(castleCentre(a->getPosx(), a->getPosy()));
-        const eng::Vec2 to = at(castleCentre(b->getPosx(), b->getPosy()));
+        const eng::Vec2 mapFrom = castleCentre(a->getPosx(), a->getPosy());
+        const eng::Vec2 mapTo = castleCentre(b->getPosx(), b->getPosy());
+        const eng::Vec2 from = at(mapFrom);
+        const eng::Vec2 to = at(mapTo);
+        if (land.isSeaLane(mapFrom, mapTo)) {
+            const float dash = std::max(Lib::SeaLane::kDash * scale, 3.f * roadRadius);
+            const float gap = dash * Lib::SeaLane::kGap / Lib::SeaLane::kDash;
+            for (const auto& [dashFrom, dashTo] : Lib::SeaLane::dashes(from, to, dash, gap))
+                r.drawSegment(id, dashFrom, dashTo, roadRadius, Lib::SeaLane::kColour);
+            continue;
+        }
         r.drawSegment(id, from, to, roadRadius + 1.f, {255, 250, 230, 200});
         r.drawSegment(id, from, to, roadRadius, {120, 40, 20, 230});
     }

@@ -10,7 +10,8 @@ namespace Zandrel::Vantora {
 class DatabasePipe;
 
 // The check picture of the strategic map: the map tiles with every road
-// drawn as a line between castle centres and every castle as a dot in its
+// drawn as a line between castle centres (dashed for a sea lane, as the
+// game's map draws it) and every castle as a dot in its
 // owner's colour (grey without owner), named when the picture is large
 // enough. Drawn headless with the engine's software renderer.
 namespace MapShot {

@@ -5,6 +5,7 @@
 
 #include "eng/core/Diagnostics.h"
 #include "eng/nodes/DrawNode.h"
+#include "eng/platform/Files.h"
 #include "eng/platform/Settings.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/ScrollView.h"
@@ -126,8 +127,12 @@ void JapanMap::build() {
     }
 
     // The roads lie under the icons; a road to a castle that is not in the
-    // list is left out.
-    if (eng::DrawNode* roads = eng::DrawNode::create()) {
+    // list is left out. A road that runs mostly over water is a sea lane,
+    // drawn dashed in the colour of deep water.
+    if (!landMask.isLoaded()) landMask.load(eng::Files::instance().fullPath(Lib::LandMask::kPath));
+    eng::DrawNode* roads = eng::DrawNode::create();
+    eng::DrawNode* seaLanes = eng::DrawNode::create();
+    if (roads && seaLanes) {
         CastlePathway::CastlePathwayDatabase* ways = pipe->getCastlePathwayDatabase();
         for (int i = 0; i < ways->getCount(); ++i) {
             CastlePathway::CastlePathway* road = ways->getCastlePathway(i);
@@ -135,10 +140,20 @@ void JapanMap::build() {
             Castle::Castle* from = castles->getCastleByID(road->getCastleID());
             Castle::Castle* to = castles->getCastleByID(road->getCastleID2());
             if (!from || !to) continue;
-            roads->drawSegment(iconCentre(*from), iconCentre(*to), kRoadRadius, kRoadColour);
+            const eng::Vec2 a = iconCentre(*from), b = iconCentre(*to);
+            if (!landMask.isSeaLane(mapPoint(a), mapPoint(b))) {
+                roads->drawSegment(a, b, kRoadRadius, kRoadColour);
+                continue;
+            }
+            for (const auto& [dashFrom, dashTo] :
+                 Lib::SeaLane::dashes(a, b, Lib::SeaLane::kDash, Lib::SeaLane::kGap))
+                seaLanes->drawSegment(dashFrom, dashTo, Lib::SeaLane::kRadius,
+                                      Lib::SeaLane::kColour);
         }
         roads->setName("Roads");
+        seaLanes->setName("SeaLanes");
         castleMap->addChild(roads, kRoadZ);
+        castleMap->addChild(seaLanes, kRoadZ);
     }
     if (castleSelectedArrow) castleMap->addChild(castleSelectedArrow, kIconZ);
 
@@ -150,6 +165,10 @@ void JapanMap::build() {
 eng::Vec2 JapanMap::iconCentre(const Castle::Castle& castle) const {
     return {static_cast<float>(castle.getPosx()) + CastleIcon::kWidth / 2,
             mapHeight - static_cast<float>(castle.getPosy()) - CastleIcon::kHeight / 2};
+}
+
+eng::Vec2 JapanMap::mapPoint(eng::Vec2 contentPoint) const {
+    return {contentPoint.x, mapHeight - contentPoint.y};
 }
 
 CastleIcon* JapanMap::getIcon(int castleID) const {

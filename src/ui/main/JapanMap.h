@@ -6,6 +6,7 @@
 
 #include "eng/core/Math.h"
 #include "eng/core/Ref.h"
+#include "lib/LandMask.h"
 #include "ui/framework/ObjectBase.h"
 
 namespace eng {
@@ -113,6 +114,9 @@ public:
 
     // The icon centre of a castle in content units (unzoomed).
     eng::Vec2 iconCentre(const Castle::Castle& castle) const;
+    // A point of the content (unzoomed, y up) in map pixels (y down).
+    eng::Vec2 mapPoint(eng::Vec2 contentPoint) const;
+    const Lib::LandMask& getLandMask() const { return landMask; }
     CastleIcon* getIcon(int castleID) const;
     const std::vector<eng::RefPtr<CastleIcon>>& getIcons() const { return castleIconList; }
     Common::CastleSelectedArrow* getArrow() const { return castleSelectedArrow; }
@@ -142,7 +146,8 @@ private:
     eng::ScrollView* scrollView = nullptr;  // not owned: in the layout
     eng::Node* castleMap = nullptr;         // not owned: in the layout
     eng::Size unzoomedSize;
-    float mapHeight = 0.f;  // H
+    float mapHeight = 0.f;   // H
+    Lib::LandMask landMask;  // tells sea lanes from roads
     bool built = false;
 };
 

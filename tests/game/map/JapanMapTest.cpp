@@ -48,8 +48,26 @@ TEST_F(MapScene, OneIconPerCastleInListOrderAtItsCentreOverTheRoads) {
     auto* roads = dynamic_cast<eng::DrawNode*>(castleMap->getChildByName("Roads"));
     ASSERT_NE(roads, nullptr);
     EXPECT_LT(roads->getLocalZOrder(), 1000);
+    auto* seaLanes = dynamic_cast<eng::DrawNode*>(castleMap->getChildByName("SeaLanes"));
+    ASSERT_NE(seaLanes, nullptr);
+    EXPECT_LT(seaLanes->getLocalZOrder(), 1000);
+    // A road that runs mostly over water is dashed; every other is one band.
     auto* ways = scene->getPipe()->getCastlePathwayDatabase();
-    EXPECT_EQ(static_cast<int>(roads->shapeCount()), ways->getCount());
+    ASSERT_TRUE(map->getLandMask().isLoaded());
+    int lanes = 0;
+    std::size_t dashes = 0;
+    for (int i = 0; i < ways->getCount(); ++i) {
+        auto* road = ways->getCastlePathway(i);
+        const eng::Vec2 a = map->iconCentre(*castles()->getCastleByID(road->getCastleID()));
+        const eng::Vec2 b = map->iconCentre(*castles()->getCastleByID(road->getCastleID2()));
+        if (!map->getLandMask().isSeaLane(map->mapPoint(a), map->mapPoint(b))) continue;
+        ++lanes;
+        dashes += Lib::SeaLane::dashes(a, b, Lib::SeaLane::kDash, Lib::SeaLane::kGap).size();
+    }
+    EXPECT_GT(lanes, 0);
+    EXPECT_EQ(static_cast<int>(roads->shapeCount()), ways->getCount() - lanes);
+    EXPECT_EQ(seaLanes->shapeCount(), dashes);
+    EXPECT_GT(dashes, static_cast<std::size_t>(lanes));  // each lane in several dashes
 }
 
 TEST_F(MapScene, ARoadToAMissingCastleIsNotDrawn) {
@@ -75,7 +93,8 @@ TEST_F(MapScene, ARoadToAMissingCastleIsNotDrawn) {
             added = dynamic_cast<eng::DrawNode*>(child);
     }
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(static_cast<int>(added->shapeCount()), before);
+    EXPECT_EQ(added->shapeCount(), dynamic_cast<eng::DrawNode*>(first)->shapeCount());
+    EXPECT_GT(ways->getCount(), before);
     holder->removeFromParent();
 }
 
