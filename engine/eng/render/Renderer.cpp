@@ -494,8 +494,21 @@ void Renderer::drawSegment(const Affine& world, Vec2 from, Vec2 to, float radius
         return;
     }
     const Vec2 n{-d.y / len * radius, d.x / len * radius};
-    const Vec2 a = from + n, b = to + n, c = to - n, e = from - n;
-    std::vector<Vec2> points = {a, b, c, a, c, e};
+    // The band in short pieces: a software renderer walks the bounding box
+    // of every triangle, and a long slanting band's two triangles would each
+    // span most of the screen. The pieces share their edges, so nothing is
+    // covered twice.
+    const int pieces = std::max(1, static_cast<int>(std::ceil(len / kSegmentPiece)));
+    std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(pieces) * 6 + 96);
+    for (int i = 0; i < pieces; ++i) {
+        const Vec2 p0 = from + d * (static_cast<float>(i) / static_cast<float>(pieces));
+        const Vec2 p1 = i + 1 == pieces
+                            ? to
+                            : from + d * (static_cast<float>(i + 1) / static_cast<float>(pieces));
+        const Vec2 a = p0 + n, b = p1 + n, c = p1 - n, e = p0 - n;
+        points.insert(points.end(), {a, b, c, a, c, e});
+    }
     // Half discs at both ends, so nothing is covered twice.
     const float angle = std::atan2(n.y, n.x);
     appendFan(points, to, radius, angle, angle - kPi, 16);

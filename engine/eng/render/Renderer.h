@@ -123,7 +123,9 @@ public:
     void drawNineSlice(Texture& texture, const Rect& source, const Slice& slice,
                        const Affine& world, const Rect& local, Color4B color,
                        Sampling sampling = Sampling::Linear);
-    // A thick segment: a band 2 x radius wide with round caps.
+    // A thick segment: a band 2 x radius wide with round caps, drawn in
+    // pieces of at most kSegmentPiece units along its length.
+    static constexpr float kSegmentPiece = 32.f;
     void drawSegment(const Affine& world, Vec2 from, Vec2 to, float radius, Color4B color);
     // A filled circle.
     void drawDot(const Affine& world, Vec2 centre, float radius, Color4B color);

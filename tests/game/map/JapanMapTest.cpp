@@ -259,6 +259,25 @@ TEST_F(MapScene, ATapAnywhereOnEveryIconGetsItsCastle) {
     }
 }
 
+TEST_F(MapScene, AClickOnKiyosuLightsTheOdaCastlesAtEveryZoom) {
+    Castle* kiyosu = castleNamed("清洲城");
+    ASSERT_TRUE(tapCastle(kiyosu->getCastleID())) << d.lastError();
+    for (float zoom : {0.8f, 1.0f, 1.2f}) {
+        map->setZoomRate(zoom);
+        map->toCastle(kiyosu->getCastleID(), true);
+        d.frames(2);
+        EXPECT_TRUE(map->getArrow()->isVisible());
+        EXPECT_EQ(map->getArrow()->getCastleID(), kiyosu->getCastleID());
+        for (const auto& icon : map->getIcons()) {
+            EXPECT_EQ(icon->getChildByName("Selected")->isVisible(),
+                      icon->getCastle()->getNationID() == kPlayer)
+                << icon->getCastle()->getCastleName();
+        }
+        EXPECT_TRUE(d.shown("~/CommandPlate/Panel/Main"));
+        shot("kinai" + std::to_string(static_cast<int>(std::lround(zoom * 100))) + ".png");
+    }
+}
+
 TEST_F(MapScene, ClickingAnOwnCastleShowsTheCommandMenu) {
     Castle* kiyosu = castleNamed("清洲城");
     ASSERT_EQ(kiyosu->getNationID(), kPlayer);
@@ -334,7 +353,7 @@ TEST_F(SelectionMode, SingleAndMultipleChoicesHandBackTheChoice) {
         }
         EXPECT_FALSE(framed(outside->getCastleID()));
         d.frames(1);
-        shot("select.png");
+        if (c.chosen.size() == 1) shot("select.png");  // yellow frames and one red
         // No touch callback runs and the arrow stays where it was.
         EXPECT_FALSE(map->getArrow()->isVisible());
 
