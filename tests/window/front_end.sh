@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: the title, the menu's
-# achievements entry, that screen's back button, then Escape on the menu
+# guide-book entry, the guide book's back button, then Escape on the menu
 # and Yes on its question; the game must end by itself with code 0 within
 # 30 seconds. The points clicked come from vantora-frontshot --centre (design
 # units, y up) and are turned into window pixels with the window's geometry
@@ -36,8 +36,8 @@ centre() {
   echo "$point"
 }
 title_point="$(centre title '~/Title/Title')"
-entry_point="$(centre menu '~/Menu/MenuKouseki/MenuPanel4/Button')"
-back_point="$(centre achievements '~/ButtonPanel/ButtonBack')"
+entry_point="$(centre menu '~/Menu/MenuManual/MenuPanel5/Button')"
+back_point="$(centre guide_scene '~/ButtonPanel/ButtonBack')"
 yes_point="$(centre end_confirm 'MessageEndConfirm/#0/Panel/Dialog/ButtonYes')"
 
 scratch="$(mktemp -d)"
@@ -74,13 +74,29 @@ click() {
   xdotool mousemove --window "$wid" "$px" "$py" click 1
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the game ended early: $(tail -3 "$scratch/game.log")"; }
+# Pictures of the screen after each click: a click that opened nothing
+# leaves the screen as it was.
+snap() { import -window root "$scratch/$1.png" 2>/dev/null; }
+changed() {
+  command -v compare >/dev/null || return 0
+  local differing
+  differing="$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1)" || true
+  differing="${differing%% *}"
+  [[ "$differing" =~ ^[0-9.e+]+$ ]] || return 0
+  awk -v n="$differing" 'BEGIN { exit !(n > 1920 * 1080 / 10) }'
+}
 sleep 2; alive
 click "$title_point"     # the title: to the menu through the fade
 sleep 4; alive           # the fade and the entries sliding in
-click "$entry_point"     # the achievements
+snap menu
+click "$entry_point"     # the guide book
 sleep 3; alive
+snap guide
+changed menu guide || fail "the menu entry opened nothing"
 click "$back_point"      # back to the menu
 sleep 4; alive
+snap back
+changed guide back || fail "the back button led nowhere"
 xdotool windowfocus "$wid" 2>/dev/null
 xdotool key --window "$wid" Escape
 sleep 1.5; alive
