@@ -518,6 +518,98 @@ TEST_F(StepWorld, MoreMilitaryGroupsThanThreatsUseOneGroupPerThreat) {
     EXPECT_EQ(person(200)->getCastleID(), 21);  // nobody sent anywhere
 }
 
+TEST_F(StepWorld, OnlyMembersAtTheThreatenedCastleHoldWarCouncils) {
+    start(2);
+    world.addCastle(21, 2);
+    world.addRoad(10, 20);
+    world.addRoad(20, 21);
+    person(2)->setMilitaryPower(1000);  // castle 20's defence, in no group
+    person(1)->setMilitaryPower(500);
+    Human::Human* away = world.addHuman(200, 2, 21);
+    away->setMilitaryPower(1000);
+    resources(2, 1000, 100);
+    turn->groups = {group(1, Human::POLICY_MILITARY, {200})};
+
+    turn->executeMilitary();
+    // The group is sent to castle 20 and may attack from there, but its
+    // member stood elsewhere when the councils were held: no council, no
+    // invasion.
+    EXPECT_EQ(turn->groups[0].targetCastleID, 10);
+    EXPECT_EQ(away->getCastleID(), 20);
+    EXPECT_EQ(away->getToCastleID(), 0);
+    EXPECT_TRUE(services.pendingBattles().empty());
+    EXPECT_EQ(turn->getPhase(), Turn::NationTurn::PHASE_ANALYSIS);
+}
+
+TEST(ComTurnSteps, IdleOfficersConscriptOrDrillAndTradeUntilSomethingRan) {
+    struct Case {
+        const char* name;
+        int spirit;
+        int soldiers;
+        int money;
+        bool second;  // a second officer who can neither conscript nor drill
+        bool conscripted;
+        bool drilled;
+        bool traded;
+    };
+    const std::vector<Case> cases = {
+        {"drill", 0, 100, 5000, false, false, true, false},
+        {"conscription", 5000, 100, 5000, false, true, false, false},
+        // The nation's soldiers are at their limit (3000 for the greatest
+        // nation without fame): the conscription raises nobody and a drill
+        // follows.
+        {"conscription at the limit, then a drill", 5000, 3000, 5000, false, false, true, false},
+        {"nothing can run: trade", 0, 9000, 0, false, false, false, true},
+        // The error is asked after the drill: one that took the last money
+        // reports it, counts as not run, and the officer trades as well.
+        {"a drill with the last money, then a trade", 0, 9000, 10, false, false, true, true},
+        // Once something ran, an officer for whom nothing runs does not
+        // trade.
+        {"no trade once something ran", 0, 100, 5000, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnTest::CycleWorld fresh;
+        ASSERT_TRUE(fresh.start(2, kNobody));
+        Command::HeadlessCommandServices freshServices{fresh.pipe.get(), fresh.attribute.get()};
+        Command::CommandServices::Scope freshScope{&freshServices};
+        fresh.nations()->getNationByID(2)->setMoney(c.money);
+        fresh.nations()->getNationByID(2)->setPoint(500);
+        fresh.castles()->getCastleByID(20)->setTownValue(50);
+        Human::Human* officer = fresh.humans()->getHumanByID(2);
+        officer->setFightingSpirit(c.spirit);
+        officer->setMilitaryPower(c.soldiers);
+        officer->setPower(50);
+        officer->setGovernment(80);
+        eng::RefPtr<StepTurn> step = eng::createAutoreleased<StepTurn>(0);
+        step->setNationTurnCycle(fresh.cycle.get());
+        step->init(2);
+        Human::HumanGroup members;
+        members.groupID = 1;
+        members.policy = Human::POLICY_GOVERNMENT;
+        members.members = {officer};
+        Human::Human* second = nullptr;
+        if (c.second) {
+            // Fighting spirit at its top, and the nation's soldiers beyond
+            // the conscription limit.
+            second = fresh.addHuman(300, 2, 20);
+            second->setFightingSpirit(9999);
+            second->setMilitaryPower(9000);
+            members.members.push_back(second);
+        }
+        step->groups = {members};
+
+        step->executeMilitary();
+        EXPECT_EQ(officer->getMilitaryPower() > c.soldiers, c.conscripted);
+        EXPECT_EQ(officer->getFightingSpirit() > c.spirit, c.drilled);
+        EXPECT_EQ(fresh.nations()->getNationByID(2)->getMoney() > c.money, c.traded);
+        if (second) {
+            EXPECT_FALSE(second->getWork());
+            EXPECT_EQ(second->getFightingSpirit(), 9999);
+        }
+    }
+}
+
 // --- the whole turn ------------------------------------------------------------
 
 // Nation 2 (castle 20, its head and a servant, a masterless person there)
