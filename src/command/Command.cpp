@@ -71,8 +71,8 @@ bool Command::init(int nationID, Role commandRole) {
     if (services == nullptr || services->getPipe() == nullptr) return false;
     role = commandRole;
     nation = getNationDatabase()->getNationByID(nationID);
-    Lib::LangUtil::getStringArray(&resultTexts, "CommandResult");
-    Lib::LangUtil::getStringArray(&descriptionTexts, "CommandDescription");
+    resultTexts = Lib::LangUtil::getSharedStringArray("CommandResult");
+    descriptionTexts = Lib::LangUtil::getSharedStringArray("CommandDescription");
     outputCommandLog = false;
     scheduleUpdate();
     return true;
@@ -317,7 +317,7 @@ void Command::showLogMessage(const std::string& text) {
 }
 
 std::string Command::resultText(std::size_t index) const {
-    return index < resultTexts.size() ? resultTexts[index] : std::string();
+    return resultTexts && index < resultTexts->size() ? (*resultTexts)[index] : std::string();
 }
 
 void Command::logLine(const std::string& text) {

@@ -220,8 +220,9 @@ protected:
     int pointCost = 0;
     double careerChangeRate = 0.0;
     Nation::Nation* nation = nullptr;  // not owned
-    std::vector<std::string> resultTexts;
-    std::vector<std::string> descriptionTexts;
+    // The language file's arrays, shared by every command.
+    std::shared_ptr<const std::vector<std::string>> resultTexts;
+    std::shared_ptr<const std::vector<std::string>> descriptionTexts;
     std::string errorMessage;
     std::vector<Human::Human*> selectedContainer;  // not owned
     int commandError = 0;

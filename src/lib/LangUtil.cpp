@@ -8,6 +8,8 @@ namespace Zandrel::Lib {
 
 std::string LangUtil::mResources;
 rapidjson::Document LangUtil::mDocument;
+std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>>
+    LangUtil::mSharedArrays;
 
 bool LangUtil::openStringLanguageFile(const std::string& path) {
     eng::Files& files = eng::Files::instance();
@@ -23,6 +25,7 @@ bool LangUtil::openStringLanguageFile(const std::string& path) {
     }
     mResources = std::move(text);
     mDocument.Swap(document);
+    mSharedArrays.clear();
     return true;
 }
 
@@ -57,6 +60,16 @@ void LangUtil::getStringArray(std::vector<std::string>* list, const std::string&
         }
     }
     eng::report("language array missing: %s", key.c_str());
+}
+
+std::shared_ptr<const std::vector<std::string>> LangUtil::getSharedStringArray(
+    const std::string& key) {
+    if (const auto it = mSharedArrays.find(key); it != mSharedArrays.end()) return it->second;
+    auto texts = std::make_shared<std::vector<std::string>>();
+    getStringArray(texts.get(), key);
+    // Only a found array is kept; a missing one is reported at every call.
+    if (!texts->empty()) mSharedArrays.emplace(key, texts);
+    return texts;
 }
 
 }  // namespace Zandrel::Lib

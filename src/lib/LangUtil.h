@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -22,10 +24,17 @@ public:
     // Appends nothing, and writes one line on stderr, when the key is missing
     // or not an array of texts.
     static void getStringArray(std::vector<std::string>* list, const std::string& key);
+    // The texts of the array, read once per opened file and shared by every
+    // caller (who may keep them past the next open). Empty, with one line on
+    // stderr, when the key is missing or not an array of texts.
+    static std::shared_ptr<const std::vector<std::string>> getSharedStringArray(
+        const std::string& key);
 
 private:
     static std::string mResources;
     static rapidjson::Document mDocument;
+    static std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>>
+        mSharedArrays;
 };
 
 }  // namespace Zandrel::Lib

@@ -1,5 +1,7 @@
 #include "rules/NationUtil.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -267,12 +269,23 @@ void NationUtil::createListNeighborhoodNationID(DatabasePipe* pipe, std::vector<
     out->clear();
     Castle::CastleDatabase* castles = pipe->getCastleDatabase();
     CastlePathway::CastlePathwayDatabase* roads = pipe->getCastlePathwayDatabase();
+    // The first castle of each ID, as getCastleByID finds it, in one pass.
+    std::unordered_map<int, Castle::Castle*> byID;
+    byID.reserve(static_cast<std::size_t>(castles->getCount()));
+    for (int i = 0; i < castles->getCount(); ++i) {
+        Castle::Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
+        byID.emplace(castle->getCastleID(), castle);
+    }
+    auto castleByID = [&byID](int castleID) -> Castle::Castle* {
+        const auto found = byID.find(castleID);
+        return found == byID.end() ? nullptr : found->second;
+    };
     const int count = roads->getCount();
     for (int i = 0; i < count; ++i) {
         CastlePathway::CastlePathway* road = roads->getCastlePathway(i);
         if (road == nullptr) continue;
-        Castle::Castle* first = castles->getCastleByID(road->getCastleID());
-        Castle::Castle* second = castles->getCastleByID(road->getCastleID2());
+        Castle::Castle* first = castleByID(road->getCastleID());
+        Castle::Castle* second = castleByID(road->getCastleID2());
         // A road to a castle that does not exist joins nobody.
         if (first == nullptr || second == nullptr) continue;
         int neighbour = 0;

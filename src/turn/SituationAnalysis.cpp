@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "world/Castle.h"
 #include "world/CastleDatabase.h"
 #include "world/CastlePathway.h"
 #include "world/CastlePathwayDatabase.h"
 #include "world/DatabasePipe.h"
+#include "world/Diplomacy.h"
 #include "world/DiplomacyDatabase.h"
 #include "world/Human.h"
 #include "world/HumanDatabase.h"
@@ -42,6 +44,8 @@ constexpr int kHostile = 1;
 // Treaty states that count as no treaty.
 constexpr int kStateNormal = 0;
 constexpr int kStateNone = -1;
+// The relation value of a pair without a record.
+constexpr int kNoRecordValue = 50;
 
 float rate(int value, int maximum) {
     if (maximum == 0) return 0.0f;
@@ -143,21 +147,76 @@ void SituationAnalysis::getHumanScoreLogic(MILITARY_SCORE* score, Human::Human* 
     score->total = s + p;
 }
 
-DIPLOMACY_SCORE SituationAnalysis::getDiplomacyScore(int nationID, PlayerAttribute* attribute,
+DIPLOMACY_SCORE SituationAnalysis::getDiplomacyScore(int nationID, PlayerAttribute*,
                                                      DatabasePipe* pipe) const {
+    // Every other nation's strength is its government and military totals.
+    // They are gathered in one pass over the castles and one over the
+    // persons, and the relations in one pass over the records, instead of
+    // one pass per nation: each nation's sums are added in the same order,
+    // so the totals are exactly those of getGovernmentScore and
+    // getMilitaryScore, and each pair reads the record the queries of one
+    // pair find first.
+    struct Sums {
+        float government = 0.0f;
+        int castles = 0;
+        float military = 0.0f;
+        float officers = 0.0f;
+    };
+    std::unordered_map<int, Sums> sums;
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    for (int i = 0; i < castles->getCount(); ++i) {
+        Castle::Castle* castle = castles->getCastle(static_cast<unsigned int>(i));
+        if (!castle) continue;
+        GOVERNMENT_SCORE one;
+        getGovernmentScoreLogic(&one, castle);
+        Sums& sum = sums[castle->getNationID()];
+        sum.government += one.total;
+        ++sum.castles;
+    }
+    Human::HumanDatabase* humans = pipe->getHumanDatabase();
+    for (int i = 0; i < humans->getCount(); ++i) {
+        Human::Human* human = humans->getHuman(i);
+        if (!human || !human->isEnableHuman()) continue;
+        MILITARY_SCORE one;
+        getHumanScoreLogic(&one, human);
+        Sums& sum = sums[human->getMasterID()];
+        sum.military += one.total;
+        sum.officers += 1.0f;
+    }
+    std::unordered_map<int, const Diplomacy::Diplomacy*> firstRecord;
+    Diplomacy::DiplomacyDatabase* relations = pipe->getDiplomacyDatabase();
+    for (int i = 0; i < relations->getCount(); ++i) {
+        const Diplomacy::Diplomacy* d = relations->getAliance(static_cast<unsigned int>(i));
+        if (d->getNationID() == nationID)
+            firstRecord.emplace(d->getNationID2(), d);
+        else if (d->getNationID2() == nationID)
+            firstRecord.emplace(d->getNationID(), d);
+    }
+
     DIPLOMACY_SCORE score;
     double partners = 0.0;
     double others = 0.0;
     Nation::NationDatabase* nations = pipe->getNationDatabase();
-    Diplomacy::DiplomacyDatabase* relations = pipe->getDiplomacyDatabase();
     for (int i = 0; i < nations->getCount(); ++i) {
         Nation::Nation* other = nations->getNation(static_cast<unsigned int>(i));
         if (!other || other->getNationID() == nationID) continue;
         const int otherID = other->getNationID();
-        score.relationTotal += relations->getRelationValue(nationID, otherID);
-        const int state = relations->getStateByNationID(nationID, otherID, false);
-        const float strength = getGovernmentScore(otherID, attribute, pipe).total +
-                               getMilitaryScore(otherID, attribute, pipe).total;
+        const auto record = firstRecord.find(otherID);
+        const bool found = record != firstRecord.end();
+        score.relationTotal += found ? record->second->getValue() : kNoRecordValue;
+        const int state = found ? record->second->getDiplomacyState() : kStateNone;
+        const auto sum = sums.find(otherID);
+        float government = 0.0f;
+        float military = 0.0f;
+        if (sum != sums.end()) {
+            const Sums& n = sum->second;
+            if (n.castles > 0)
+                government = n.government /
+                             (static_cast<float>(n.castles) * kCastleGovernmentScale) * kPerMille;
+            if (n.officers > 0.0f)
+                military = n.military / (n.officers * kOfficerMilitaryScale) * kPerMille;
+        }
+        const float strength = government + military;
         if (state == kStateNormal || state == kStateNone)
             others += static_cast<double>(strength);
         else

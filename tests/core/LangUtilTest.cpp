@@ -60,6 +60,28 @@ TEST(LangUtilTest, BadFilesAreRefusedAndKeepTheOpenTexts) {
     TestSupport::openTestLanguage();
 }
 
+TEST(LangUtilTest, SharedArraysFollowTheOpenFileAndOutliveIt) {
+    TestSupport::openTestLanguage();
+    TestSupport::TempDir dir;
+    const auto first = LangUtil::getSharedStringArray("HumanPost");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4"}));
+    EXPECT_EQ(LangUtil::getSharedStringArray("HumanPost"), first);
+
+    const std::string other = "{\"HumanPost\": [\"q\"]}";
+    ASSERT_TRUE(LangUtil::openStringLanguageFile(
+        dir.write("other.json", std::vector<unsigned char>(other.begin(), other.end()))));
+    EXPECT_EQ(*LangUtil::getSharedStringArray("HumanPost"), (std::vector<std::string>{"q"}));
+    // An array taken before the new file keeps its texts.
+    EXPECT_EQ(first->size(), 5u);
+    {
+        eng::DiagnosticCapture diagnostics;
+        EXPECT_TRUE(LangUtil::getSharedStringArray("Equipment")->empty());
+        EXPECT_TRUE(diagnostics.contains("language array missing: Equipment"));
+    }
+    TestSupport::openTestLanguage();
+}
+
 TEST(LangUtilTest, DeeplyNestedFileIsRefusedWithItsName) {
     TestSupport::openTestLanguage();
     TestSupport::TempDir dir;
