@@ -29,7 +29,9 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->width_ = width;
     r->height_ = height;
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888, as the textures are: the format SDL's software copies and
+    // blended fills have fast paths for. Frames are handed out as RGBA32.
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->surface_) {
         report("eng: cannot create the frame surface: %s", SDL_GetError());
         return nullptr;
@@ -162,7 +164,7 @@ Vec2 Renderer::windowToDesign(float windowX, float windowY) const {
 SDL_Surface* Renderer::readFrame() {
     if (!renderer_) return nullptr;
     SDL_RenderFlush(renderer_);
-    if (surface_) return SDL_DuplicateSurface(surface_);
+    if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     if (presented_) {
         report("eng: the window's frame was already presented; read it before");
         return nullptr;
@@ -224,7 +226,10 @@ Color4B Renderer::pixelAt(float designX, float designY) {
     const int row =
         std::clamp(static_cast<int>((static_cast<float>(height_) - designY) * sy), 0, frame->h - 1);
     const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + row * frame->pitch + col * 4;
-    const Color4B c{p[0], p[1], p[2], p[3]};
+    Uint32 value = 0;
+    std::memcpy(&value, p, sizeof value);
+    Color4B c;
+    SDL_GetRGBA(value, frame->format, &c.r, &c.g, &c.b, &c.a);
     if (own) SDL_FreeSurface(own);
     return c;
 }

@@ -60,7 +60,7 @@ public:
     static constexpr int kDesignWidth = 1920;
     static constexpr int kDesignHeight = 1080;
 
-    // No video initialisation and no display: an RGBA32 surface and SDL's
+    // No video initialisation and no display: an ARGB8888 surface and SDL's
     // software renderer. Null when SDL cannot make them.
     static std::unique_ptr<Renderer> createHeadless(int width = kDesignWidth,
                                                     int height = kDesignHeight);

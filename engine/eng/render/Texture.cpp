@@ -4,11 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace eng {
 
 namespace {
+// The pixel format of every texture, the format of SDL's fastest software
+// copies and blends.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Never destroyed: textures held by other statics (the texture cache) die
 // after this function's statics would, at the end of the program.
 std::vector<Texture*>& liveTextures() {
@@ -35,15 +40,18 @@ Texture* Texture::createFromSurface(SDL_Surface* surface) {
 
 bool Texture::init(SDL_Surface* surface, const std::string& path) {
     if (!surface) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return false;
     pixels_ = rgba;
     opaque_ = true;
+    const Uint32 alpha = rgba->format->Amask;
     for (int y = 0; y < rgba->h && opaque_; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * 4, sizeof pixel);
+            if ((pixel & alpha) != alpha) {
                 opaque_ = false;
                 break;
             }
@@ -87,8 +95,8 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
     if (uploaded_) SDL_DestroyTexture(uploaded_);
     if (target_) {
-        uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                      width_, height_);
+        uploaded_ =
+            SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (uploaded_) {
             // Start transparent.
             SDL_Texture* previous = SDL_GetRenderTarget(renderer);

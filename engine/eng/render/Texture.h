@@ -19,7 +19,7 @@ public:
     // Loads an image file (any format SDL2_image reads). Null when the file
     // cannot be read. The object is autoreleased.
     static Texture* createFromFile(const std::string& fullPath);
-    // Takes ownership of the surface (converted to RGBA32); null on failure
+    // Takes ownership of the surface (converted to ARGB8888); null on failure
     // (the surface is freed either way). Autoreleased.
     static Texture* createFromSurface(SDL_Surface* surface);
 
