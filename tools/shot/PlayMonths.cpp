@@ -21,8 +21,12 @@ Turn::NationTurnCycle* cycleOf(Scene::MainScene* scene) {
                  : nullptr;
 }
 
+constexpr const char* kTutorial = "Tutorial";
+
 // Answers the topmost open question; true when it tapped something.
 bool answerOne(eng::testing::Driver& driver, Scene::MainScene* scene) {
+    if (eng::Node* tutorial = scene->getChildByName(kTutorial))
+        return driver.tap(findLayoutNode<eng::Node>(tutorial, "#0/Panel"));
     const auto& children = scene->getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* box = dynamic_cast<MessageDialog*>(*it);
@@ -41,6 +45,25 @@ bool answerOne(eng::testing::Driver& driver, Scene::MainScene* scene) {
 
 }  // namespace
 
+eng::Node* tutorialOverlay() {
+    Scene::SceneBase* layer = Scene::SceneBase::getCurrentLayer();
+    return layer ? layer->getChildByName(kTutorial) : nullptr;
+}
+
+bool readTutorial(eng::testing::Driver& driver, std::string& error, int maxPages) {
+    for (int page = 0; page < maxPages; ++page) {
+        eng::Node* tutorial = tutorialOverlay();
+        if (!tutorial) return true;
+        if (!driver.tap(findLayoutNode<eng::Node>(tutorial, "#0/Panel"))) {
+            error = driver.lastError();
+            return false;
+        }
+    }
+    if (!tutorialOverlay()) return true;
+    error = "the tutorial was still open after " + std::to_string(maxPages) + " pages";
+    return false;
+}
+
 bool runToPlayerTurn(eng::testing::Driver& driver, int maxFrames, std::string& error) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (eng::App::instance().isEnded()) {
@@ -49,7 +72,9 @@ bool runToPlayerTurn(eng::testing::Driver& driver, int maxFrames, std::string& e
         }
         Scene::MainScene* scene = Scene::MainScene::getCurrent();
         Turn::NationTurnCycle* cycle = cycleOf(scene);
-        if (cycle && cycle->isPlayerTurn() && scene->getDialogQueue()->empty()) return true;
+        if (cycle && cycle->isPlayerTurn() && scene->getDialogQueue()->empty() &&
+            !scene->getChildByName(kTutorial))
+            return true;
         if (!scene || !answerOne(driver, scene)) driver.frames(1);
     }
     error = "no player's turn came within " + std::to_string(maxFrames) + " frames";

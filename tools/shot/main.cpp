@@ -7,7 +7,9 @@
 // afterwards, so the picture never depends on the user's files.
 //
 //   --new-game NATION  start a new game of scenario 1 with that nation in the
-//                      main screen (as `vantora --new-game`)
+//                      main screen (as `vantora --new-game`); the tutorial of
+//                      that first game is read to its end, a tap a page,
+//                      before the frames are stepped
 //   --end-turns K      after the frames, end the player's turn K times through
 //                      the real "TurnEnd" button (and Yes on its question),
 //                      each time running the computer turns and the month
@@ -150,17 +152,23 @@ int main(int argc, char** argv) {
         eng::testing::Driver driver(options);
         eng::App& app = eng::App::instance();
         if (ready && driver.launch(delegate)) {
-            for (long i = 0; i < frames && !app.isEnded(); ++i)
-                driver.frames(1);
             std::string error;
             bool played = true;
-            if (months > 0) {
+            if (nationID != 0) {
+                driver.frames(1);
+                played = Zandrel::Vantora::Shot::readTutorial(driver, error);
+                if (!played) std::fprintf(stderr, "vantora-shot: %s\n", error.c_str());
+            }
+            const bool tutorialRead = played;
+            for (long i = 0; played && i < frames && !app.isEnded(); ++i)
+                driver.frames(1);
+            if (played && months > 0) {
                 played = Zandrel::Vantora::Shot::runToPlayerTurn(
                     driver, Zandrel::Vantora::Shot::kMonthFrameLimit, error);
             }
             for (long month = 0; played && month < months; ++month)
                 played = Zandrel::Vantora::Shot::playOneMonth(driver, error);
-            if (!played)
+            if (tutorialRead && !played)
                 std::fprintf(stderr, "vantora-shot: --end-turns stopped: %s\n", error.c_str());
             if (app.screenshot(out) && played) code = 0;
             if (tree && app.runningScene()) printTree(*app.runningScene(), "/", 0);

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/DeveloperStart.h"
-#include "eng/core/Diagnostics.h"
 #include "eng/core/Ref.h"
 #include "lib/Utility.h"
 #include "ui/scene/AchieveScene.h"
 #include "ui/scene/LoadScene.h"
+#include "ui/scene/SelectScenarioScene.h"
 #include "ui/scene/ShinanshoScene.h"
 
 namespace Zandrel::Vantora {
@@ -37,9 +36,6 @@ int panelOf(MenuType type) {
             return 0;
     }
 }
-
-// The nation a new game starts with until the player can choose one.
-constexpr int kFirstNation = 58;
 
 }  // namespace
 
@@ -78,16 +74,9 @@ void MenuPlate::changeMenuName(MenuType type) {
 
 void MenuPlate::openPanel(int panel) {
     switch (panel) {
-        case 1: {
-            std::string error;
-            eng::Scene* scene = createNewGameScene(kFirstNation, error);
-            if (!scene) {
-                eng::report("new game: %s", error.c_str());
-                return;
-            }
-            Util::Utility::changeScene(scene, true);
+        case 1:
+            Util::Utility::changeScene(Scene::SelectScenarioScene::createScene(), true);
             return;
-        }
         case 2:
             Util::Utility::changeScene(Scene::LoadScene::createScene(), true);
             return;

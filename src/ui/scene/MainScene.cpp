@@ -36,6 +36,7 @@
 #include "ui/main/NationInfo.h"
 #include "ui/main/Rain.h"
 #include "ui/main/ThinkDialog.h"
+#include "ui/main/Tutorial.h"
 #include "ui/plate/AchievementPlate.h"
 #include "ui/scene/EndingScene.h"
 #include "ui/scene/GameOverScene.h"
@@ -61,6 +62,7 @@ constexpr float kDebugTextX = 10.f;
 const eng::Color4B kRed{255, 0, 0, 255};
 // Stored setting: the tutorial has been played to its end.
 const std::string kSettingEndTutorial = "EndTutorial";
+const std::string kNodeTutorial = "Tutorial";
 
 }  // namespace
 
@@ -374,10 +376,19 @@ void MainScene::onEnterTransitionDidFinish() {
     Turn::NationTurnCycle* cycle = Turn::NationTurnCycle::create(this);
     if (!cycle) return;
     addChild(cycle);
-    if (!loadedGame && eng::Settings::instance().getBool(kSettingEndTutorial, false)) {
-        cycle->next();
-    } else {
+    if (loadedGame) {
         cycle->seekSelectNation();
+        return;
+    }
+    if (eng::Settings::instance().getBool(kSettingEndTutorial, false)) {
+        cycle->next();
+        return;
+    }
+    // A first game: the player's turn waits under the tutorial's pages.
+    cycle->seekSelectNation();
+    if (Tutorial::Tutorial* tutorial = Tutorial::Tutorial::create()) {
+        tutorial->setName(kNodeTutorial);
+        addChild(tutorial);
     }
 }
 

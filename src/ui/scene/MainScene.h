@@ -111,8 +111,9 @@ public:
     void finishPlayerTurn();
 
     // Once the entry has finished: the turn cycle starts, with the player's
-    // turn for a loaded game or a new game before the tutorial, else with
-    // the first nation of the order.
+    // turn for a loaded game or a new game before the tutorial has been read
+    // (that game shows the tutorial, the layer's child "Tutorial", over the
+    // screen), else with the first nation of the order.
     void onEnterTransitionDidFinish() override;
 
 private:

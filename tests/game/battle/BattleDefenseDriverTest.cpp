@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayMonths.h"
 #include "battle/BattleDialog.h"
 #include "battle/Turn.h"
 #include "battle/UnitAttribute.h"
@@ -42,6 +43,8 @@ protected:
         prepare();
         ASSERT_TRUE(d.launch(app));
         d.frames(1);
+        std::string error;
+        ASSERT_TRUE(Vantora::Shot::readTutorial(d, error)) << error;
         scene = Scene::MainScene::getCurrent();
         ASSERT_NE(scene, nullptr);
         dialog = scene->getBattleDialog();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayMonths.h"
 #include "battle/BattleDialog.h"
 #include "battle/BattleMenu.h"
 #include "battle/PlayerTurn.h"
@@ -69,6 +70,8 @@ protected:
         prepare();
         ASSERT_TRUE(d.launch(app));
         d.frames(1);
+        std::string error;
+        ASSERT_TRUE(Vantora::Shot::readTutorial(d, error)) << error;
         scene = Scene::MainScene::getCurrent();
         ASSERT_NE(scene, nullptr);
         dialog = scene->getBattleDialog();

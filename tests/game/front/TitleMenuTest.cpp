@@ -13,6 +13,7 @@
 #include "ui/framework/SceneBase.h"
 #include "ui/scene/MainScene.h"
 #include "ui/scene/MenuScene.h"
+#include "ui/scene/SelectScenarioScene.h"
 #include "ui/scene/TitleScene.h"
 #include "world/PlayerAttribute.h"
 
@@ -186,7 +187,7 @@ TEST(TitleMenuTest, EachPlateShowsItsOwnPanelAndTheEntriesSlideInAfterTheFade) {
     EXPECT_FALSE(d.shown("~/Menu/MenuLogoPanel/Load"));
 }
 
-TEST(TitleMenuTest, NewGameReachesTheMainScreenWithTheFirstNation) {
+TEST(TitleMenuTest, NewGameFadesToTheScenarioSelection) {
     GameDriver d;
     Zandrel::Vantora::AppDelegate app;
     launchToTitle(d, app);
@@ -194,10 +195,11 @@ TEST(TitleMenuTest, NewGameReachesTheMainScreenWithTheFirstNation) {
     d.seconds(1.0);
     ASSERT_TRUE(d.tap("~/Menu/MenuNew/MenuPanel1/Button")) << d.lastError();
     EXPECT_EQ(d.effectCount(Res::kSoundDecide), 1);
-    d.seconds(1.5);
-    auto* main = currentLayer<VScene::MainScene>();
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->getPlayerAttribute()->getSelectNation(), 58);
+    d.frames(2);
+    EXPECT_EQ(VScene::SceneBase::getCurrentLayer(), nullptr);  // fading
+    d.seconds(1.0);
+    EXPECT_NE(currentLayer<VScene::SelectScenarioScene>(), nullptr);
+    EXPECT_EQ(d.runningSceneName(), "Scene");
 }
 
 TEST(TitleMenuTest, LaunchFailsWithoutTheLanguageFile) {

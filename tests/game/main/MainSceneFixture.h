@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "PlayMonths.h"
 #include "game/support/GameDriver.h"
 #include "game/support/MainSceneApp.h"
 #include "game/support/SmallWorld.h"
@@ -20,6 +21,8 @@ protected:
         prepare(world);
         ASSERT_TRUE(d.launch(app));
         d.frames(1);
+        std::string error;
+        ASSERT_TRUE(Vantora::Shot::readTutorial(d, error)) << error;
         scene = Vantora::Scene::MainScene::getCurrent();
         ASSERT_NE(scene, nullptr);
     }

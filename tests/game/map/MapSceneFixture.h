@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PlayMonths.h"
 #include "app/DeveloperStart.h"
 #include "eng/ui/ScrollView.h"
 #include "game/support/GameDriver.h"
@@ -27,6 +28,9 @@ protected:
         prepareSettings(d.settings());
         ASSERT_TRUE(d.launch(app)) << error;
         d.frames(1);
+        if (readsTutorial()) {
+            ASSERT_TRUE(Vantora::Shot::readTutorial(d, error)) << error;
+        }
         scene = Vantora::Scene::MainScene::getCurrent();
         ASSERT_NE(scene, nullptr);
         map = scene->getJapanMap();
@@ -34,6 +38,9 @@ protected:
         ASSERT_NE(map->getScrollView(), nullptr);
     }
     virtual void prepareSettings(eng::Settings&) {}
+    // A first game opens under the tutorial; the fixture reads it through
+    // unless the test is about it.
+    virtual bool readsTutorial() const { return true; }
 
     Vantora::Castle::CastleDatabase* castles() const {
         return scene->getPipe()->getCastleDatabase();

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "MapSceneFixture.h"
+#include "PlayMonths.h"
+#include "eng/app/App.h"
 #include "lib/LangUtil.h"
 #include "lib/ResourceConstants.h"
+#include "turn/NationTurnCycle.h"
 #include "ui/main/MiniMap.h"
-#include "ui/main/Tutorial.h"
 
 namespace Zandrel::GameTest {
 namespace {
@@ -81,24 +83,22 @@ TEST_F(Overview, AReopenedOverviewActsOncePerTouch) {
     EXPECT_NEAR(d.scrollPercent("~/JapanMap/ScrollView").x, aim.x, 0.01f);
 }
 
+// The main screen of a first new game, with the tutorial it shows.
 class TutorialPages : public MapScene {
 protected:
-    Vantora::Tutorial::Tutorial* show() {
-        Vantora::Tutorial::Tutorial* tutorial = Vantora::Tutorial::Tutorial::create();
-        if (tutorial) {
-            tutorial->setName("Tutorial");
-            scene->addChild(tutorial);
-        }
-        d.frames(1);
-        return tutorial;
-    }
+    bool readsTutorial() const override { return false; }
 };
 
 TEST_F(TutorialPages, EveryPageInOrderThenTheFlagAndTheOverlayGoes) {
     std::vector<std::string> pages;
     Lib::LangUtil::getStringArray(&pages, "Tutorial");
     ASSERT_EQ(pages.size(), 10u);
-    ASSERT_NE(show(), nullptr);
+    ASSERT_NE(Vantora::Shot::tutorialOverlay(), nullptr);
+    // The player's turn waits under it.
+    auto* cycle = dynamic_cast<Vantora::Turn::NationTurnCycle*>(
+        scene->getChildByName(Vantora::Resource::kNodeTurnCycle));
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_TRUE(cycle->isPlayerTurn());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_EQ(d.text("Tutorial/#0/Panel/Plate/Message/Text"), pages[i]) << i;
         if (i == 0 || i + 1 == pages.size()) shot("tutorial" + std::to_string(i) + ".png");
@@ -118,6 +118,16 @@ TEST_F(TutorialPages, EveryPageInOrderThenTheFlagAndTheOverlayGoes) {
     EXPECT_TRUE(d.settings().getBool("EndTutorial", false));
     EXPECT_FALSE(d.exists("Tutorial"));
     EXPECT_EQ(d.effectCount(Vantora::Resource::kSoundDecide), 0);
+    EXPECT_TRUE(cycle->isPlayerTurn());
+
+    // The next new game begins without it.
+    eng::Scene* second = Vantora::createNewGameScene(kPlayer, error);
+    ASSERT_NE(second, nullptr) << error;
+    eng::App::instance().replaceScene(second, false);
+    d.frames(2);
+    ASSERT_NE(Vantora::Scene::MainScene::getCurrent(), nullptr);
+    EXPECT_NE(Vantora::Scene::MainScene::getCurrent(), scene);
+    EXPECT_EQ(Vantora::Shot::tutorialOverlay(), nullptr);
 }
 
 }  // namespace

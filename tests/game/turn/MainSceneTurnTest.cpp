@@ -91,15 +91,16 @@ struct EntryCase {
     bool loaded;
     bool endTutorial;
     const char* firstTurn;
+    bool tutorial;  // the tutorial's pages cover the screen
 };
 
 // The first order: raw draws 2, 2, 2 give nation 2 place 0, nation 3 place 1
 // and the player's nation 1 place 2.
 const EntryCase kEntryCases[] = {
-    {"newGameBeforeTheTutorial", false, false, "P1"},
-    {"newGameAfterTheTutorial", false, true, "C2"},
-    {"loadedGame", true, false, "P1"},
-    {"loadedGameAfterTheTutorial", true, true, "P1"},
+    {"newGameBeforeTheTutorial", false, false, "P1", true},
+    {"newGameAfterTheTutorial", false, true, "C2", false},
+    {"loadedGame", true, false, "P1", false},
+    {"loadedGameAfterTheTutorial", true, true, "P1", false},
 };
 
 class EntryTable : public MainTurnTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -111,6 +112,8 @@ TEST_P(EntryTable, FirstTurnAfterTheEntry) {
     start(c.loaded);
     EXPECT_EQ(turn(), c.firstTurn);
     EXPECT_EQ(world.nations()->getNationByID(SmallWorld::kPlayer)->getTurnIndex(), 2);
+    EXPECT_EQ(d.exists("Tutorial"), c.tutorial);
+    EXPECT_EQ(d.settings().getBool("EndTutorial", false), c.endTutorial);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainSceneTurn, EntryTable, ::testing::ValuesIn(kEntryCases),

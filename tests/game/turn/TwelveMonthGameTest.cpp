@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayMonths.h"
 #include "app/AppDelegate.h"
 #include "app/DeveloperStart.h"
 #include "eng/audio/Audio.h"
@@ -148,6 +149,7 @@ protected:
         app.setNewGame(std::move(game));
         ASSERT_TRUE(d.launch(app));
         d.frames(1);
+        ASSERT_TRUE(Vantora::Shot::readTutorial(d, error)) << error;
         scene = Scene::MainScene::getCurrent();
         cycle = TurnTest::turnCycleOf(scene);
         ASSERT_NE(cycle, nullptr);
