@@ -545,6 +545,8 @@ TEST(DamagedSaveTest, ADamagedSaveIsRefusedAndChangesNothing) {
         } else {
             ASSERT_TRUE(d.launch(run.game));
             d.frames(1);
+            std::string error;
+            ASSERT_TRUE(Shot::readTutorial(d, error)) << error;
             before = Scene::MainScene::getCurrent();
             ASSERT_NE(before, nullptr);
             ASSERT_TRUE(d.tap("~/ControlPanel/Config")) << d.lastError();
