@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "PlayMonths.h"
 #include "battle/BattleDialog.h"
 #include "battle/Turn.h"
 #include "eng/layout/NodePath.h"
@@ -35,6 +37,8 @@ TEST(BattleGuideBook, TheButtonOpensTheGuideOverTheBattleAndItsCloseButtonRemove
     GameTest::MainSceneApp app{world};
     ASSERT_TRUE(d.launch(app));
     d.frames(1);
+    std::string error;
+    ASSERT_TRUE(Shot::readTutorial(d, error)) << error;
     Scene::MainScene* scene = Scene::MainScene::getCurrent();
     ASSERT_NE(scene, nullptr);
     Battle::BattleDialog* dialog = scene->getBattleDialog();
