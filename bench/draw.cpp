@@ -32,6 +32,7 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
+#include "ui/scene/MainScene.h"
 
 namespace {
 
@@ -255,6 +256,11 @@ void BM_MainScreenFrame(benchmark::State& state) {
     // The entry, the turn cycle's start and the first textures.
     for (int i = 0; i < 3; ++i)
         app.stepFrame();
+    // A first game's tutorial pages would cover the screen: the figure is the
+    // main screen's own.
+    if (auto* main = Zandrel::Vantora::Scene::MainScene::getCurrent()) {
+        if (eng::Node* tutorial = main->getChildByName("Tutorial")) tutorial->removeFromParent();
+    }
     eng::Renderer& renderer = *app.renderer();
     auto draw = [&] {
         renderer.beginFrame();

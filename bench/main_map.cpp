@@ -55,6 +55,10 @@ public:
         for (int i = 0; i < 40; ++i)
             app.stepFrame();
         auto* main = Zandrel::Vantora::Scene::MainScene::getCurrent();
+        // A first game's tutorial pages would cover the map: the figures are
+        // the map's own.
+        if (eng::Node* tutorial = main ? main->getChildByName("Tutorial") : nullptr)
+            tutorial->removeFromParent();
         map = main ? main->getJapanMap() : nullptr;
         if (!map || !map->getScrollView()) state.SkipWithError("no map");
     }

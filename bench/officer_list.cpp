@@ -56,6 +56,9 @@ struct MainScreen {
             app.stepFrame();
         layer = MainScene::getCurrent();
         if (!layer || !playersTurn()) failure = "the player's turn did not come";
+        // A first game's tutorial pages would cover the lists.
+        if (eng::Node* tutorial = layer ? layer->getChildByName("Tutorial") : nullptr)
+            tutorial->removeFromParent();
     }
     ~MainScreen() {
         app.shutdown();
