@@ -236,19 +236,30 @@ TEST(ComTurnSteps, TheTreatyMoveGoesToTheOneStrongerNeighbourWithoutATreaty) {
     }
 }
 
-TEST_F(StepWorld, DemandsGoToNationsLikedAboveSeventyNine) {
+TEST(ComTurnSteps, DemandsGoToNationsLikedAboveSeventyNineThatCouldAccept) {
+    using State = Diplomacy::DiplomacyState;
+    enum class Outcome { Nothing, Annexed, Vassal };
     struct Case {
-        int value;
-        bool annexed;
+        const char* name;
+        int value;  // nation 2's relation to nation 3
+        State state;
+        int ownCastles;  // ten against one: either demand may succeed
+        Outcome outcome;
     };
-    for (const Case& c : {Case{79, false}, Case{80, true}}) {
-        SCOPED_TRACE(c.value);
+    const std::vector<Case> cases = {
+        {"a vassal liked 79", 79, State::SubordinateSecond, 10, Outcome::Nothing},
+        {"a vassal liked 80", 80, State::SubordinateSecond, 10, Outcome::Annexed},
+        {"a vassal, too few castles", 80, State::SubordinateSecond, 9, Outcome::Nothing},
+        {"an ally liked 80", 80, State::Aliance, 10, Outcome::Vassal},
+        {"an ally, too few castles", 80, State::Aliance, 9, Outcome::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TurnTest::CycleWorld fresh;
         ASSERT_TRUE(fresh.start(3, kNobody));
         Command::HeadlessCommandServices freshServices{fresh.pipe.get(), fresh.attribute.get()};
         Command::CommandServices::Scope freshScope{&freshServices};
-        // Ten castles against its vassal's one: an annexation can succeed.
-        for (int id = 21; id <= 29; ++id)
+        for (int id = 21; id < 20 + c.ownCastles; ++id)
             fresh.addCastle(id, 2);
         fresh.nations()->getNationByID(2)->setMoney(5000);
         fresh.nations()->getNationByID(2)->setPoint(500);
@@ -257,8 +268,9 @@ TEST_F(StepWorld, DemandsGoToNationsLikedAboveSeventyNine) {
         record->setNationID(2);
         record->setNationID2(3);
         record->setValue(static_cast<char>(c.value));
-        record->setDiplomacyState(Diplomacy::DiplomacyState::SubordinateSecond);
-        fresh.pipe->getDiplomacyDatabase()->add(record);
+        record->setDiplomacyState(c.state);
+        auto* diplomacy = fresh.pipe->getDiplomacyDatabase();
+        diplomacy->add(record);
         eng::RefPtr<StepTurn> step = eng::createAutoreleased<StepTurn>(0);
         step->setNationTurnCycle(fresh.cycle.get());
         step->init(2);
@@ -267,12 +279,18 @@ TEST_F(StepWorld, DemandsGoToNationsLikedAboveSeventyNine) {
         envoys.policy = Human::POLICY_DIPLOMACY;
         envoys.members = {fresh.humans()->getHumanByID(2)};
         step->groups = {envoys};
+        // Every demand is accepted.
         Util::Utility::scriptRandom(std::vector<long>(20, 0));
 
         step->executeDiplomacy();
-        EXPECT_EQ(fresh.nations()->getNationByID(3) == nullptr, c.annexed);
-        EXPECT_EQ(fresh.castles()->getCastleByID(30)->getNationID(), c.annexed ? 2 : 3);
-        EXPECT_EQ(fresh.humans()->getHumanByID(2)->getWork(), c.annexed);
+        const bool annexed = c.outcome == Outcome::Annexed;
+        EXPECT_EQ(fresh.nations()->getNationByID(3) == nullptr, annexed);
+        EXPECT_EQ(fresh.castles()->getCastleByID(30)->getNationID(), annexed ? 2 : 3);
+        EXPECT_EQ(
+            diplomacy->getStateByNationID(2, 3, true) == static_cast<int>(State::SubordinateSecond),
+            c.outcome == Outcome::Vassal ||
+                (c.outcome == Outcome::Nothing && c.state == State::SubordinateSecond));
+        EXPECT_EQ(fresh.humans()->getHumanByID(2)->getWork(), c.outcome != Outcome::Nothing);
     }
 }
 
