@@ -14,6 +14,10 @@ std::string nameAt(const std::vector<std::string>& names, int index) {
     return names[static_cast<std::size_t>(index)];
 }
 
+bool isCountedRouninn(const Human* h) {
+    return h->isRouninn() && h->getAge() > 15 && h->isEnableHuman();
+}
+
 }  // namespace
 
 HumanDatabase::HumanDatabase() {
@@ -60,11 +64,17 @@ bool HumanDatabase::isCountable(const Human* h) const {
 int HumanDatabase::getRouninnCountByCastleID(int castleID) const {
     int n = 0;
     for (Human* h : humans.items()) {
-        if (h->getCastleID() == castleID && h->isRouninn() && h->getAge() > 15 &&
-            h->isEnableHuman())
-            ++n;
+        if (h->getCastleID() == castleID && isCountedRouninn(h)) ++n;
     }
     return n;
+}
+
+std::unordered_map<int, int> HumanDatabase::getRouninnCountsByCastle() const {
+    std::unordered_map<int, int> counts;
+    for (Human* h : humans.items()) {
+        if (isCountedRouninn(h)) ++counts[h->getCastleID()];
+    }
+    return counts;
 }
 
 int HumanDatabase::getCountByNationID(int nationID) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "world/Database.h"
@@ -44,6 +45,9 @@ public:
 
     // Masterless persons at the castle, older than 15 and in play.
     int getRouninnCountByCastleID(int castleID) const;
+    // getRouninnCountByCastleID of every castle with such a person, in one
+    // pass; castles without one are left out.
+    std::unordered_map<int, int> getRouninnCountsByCastle() const;
     // Adult persons in play serving the nation (never counts masterless ones).
     int getCountByNationID(int nationID) const;
     // Soldiers of the adult persons in play at the castle who serve a nation.

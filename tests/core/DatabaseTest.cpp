@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include "WorldFixture.h"
 #include "lib/Utility.h"
@@ -129,7 +130,8 @@ TEST(DatabaseCounts, PersonCounts) {
         humans->add(h);
     }
     EXPECT_EQ(humans->getRouninnCountByCastleID(9), 2);  // 6, 7
-    EXPECT_EQ(humans->getCountByNationID(2), 2);         // 1, 3
+    EXPECT_EQ(humans->getRouninnCountsByCastle(), (std::unordered_map<int, int>{{9, 2}}));
+    EXPECT_EQ(humans->getCountByNationID(2), 2);  // 1, 3
     EXPECT_EQ(humans->getCountByNationID(0), 0);
     EXPECT_EQ(humans->getCountMilitaryPowerByCastleID(9), 100 + 400);
     EXPECT_EQ(humans->getCountMilitaryPowerByNationID(2), 100 + 400);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "WorldFixture.h"
 #include "world/CastleDatabase.h"
@@ -33,6 +34,23 @@ protected:
 
     Pipe pipe;
 };
+
+TEST_F(PackagedScenario1, MasterlessCountsOfAllCastlesAreThoseOfEachCastle) {
+    Human::HumanDatabase* humans = pipe->getHumanDatabase();
+    Castle::CastleDatabase* castles = pipe->getCastleDatabase();
+    // Some persons aged into the count and some out of it.
+    for (int i = 0; i < humans->getCount(); i += 7)
+        humans->getHuman(i)->setNowYear(humans->getHuman(i)->getNowYear() + 5);
+    const std::unordered_map<int, int> counts = humans->getRouninnCountsByCastle();
+    ASSERT_FALSE(counts.empty());
+    for (const auto& [castleID, count] : counts)
+        EXPECT_EQ(count, humans->getRouninnCountByCastleID(castleID)) << castleID;
+    for (int i = 0; i < castles->getCount(); ++i) {
+        const int id = castles->getCastle(static_cast<unsigned int>(i))->getCastleID();
+        const auto at = counts.find(id);
+        EXPECT_EQ(at == counts.end() ? 0 : at->second, humans->getRouninnCountByCastleID(id)) << id;
+    }
+}
 
 TEST_F(PackagedScenario1, OpensOnTheNationOfTheSelectionScreen) {
     const Nation::Nation* first = pipe->getNationDatabase()->getNationByID(58);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "eng/core/Diagnostics.h"
 #include "eng/nodes/DrawNode.h"
@@ -186,26 +188,42 @@ int JapanMap::getRouninnCount(int castleID) const {
 void JapanMap::updateRelationMap() {
     if (!scene || !scene->getPipe() || !scene->getPlayerAttribute()) return;
     DatabasePipe* pipe = scene->getPipe();
+    Diplomacy::DiplomacyDatabase* relations = pipe->getDiplomacyDatabase();
     const int player = scene->getPlayerAttribute()->getSelectNation();
+    // The officers of every castle are counted in one pass over the persons;
+    // the tie is asked once per owning nation.
+    std::vector<int> castleIDs;
+    castleIDs.reserve(castleIconList.size());
+    for (const auto& icon : castleIconList) {
+        if (Castle::Castle* castle = icon->getCastle()) castleIDs.push_back(castle->getCastleID());
+    }
+    const std::vector<int> counts = Human::HumanUtil::getCountsByCastleIDs(pipe, castleIDs);
+    std::unordered_map<int, int> ties;
+    std::size_t next = 0;
     for (const auto& icon : castleIconList) {
         Castle::Castle* castle = icon->getCastle();
         if (!castle) continue;
-        int tie = pipe->getDiplomacyDatabase()->isRelation(player, castle->getNationID());
+        const int nationID = castle->getNationID();
+        auto tie = ties.find(nationID);
+        if (tie == ties.end())
+            tie = ties.emplace(nationID, relations->isRelation(player, nationID)).first;
         // A vassal tie while the player's nation has an overlord looks like
         // any vassal tie.
-        if (tie == 5) tie = CASTLE_ICON_VASSAL;
-        icon->setCastleType(static_cast<CastleIconType>(tie));
-        icon->setNumber(Human::HumanUtil::getCountByCastleID(pipe, castle->getCastleID()));
+        const int type = tie->second == 5 ? CASTLE_ICON_VASSAL : tie->second;
+        icon->setCastleType(static_cast<CastleIconType>(type));
+        icon->setNumber(counts[next++]);
     }
 }
 
 void JapanMap::updateRouninnMap() {
     if (!scene || !scene->getPipe()) return;
-    Human::HumanDatabase* humans = scene->getPipe()->getHumanDatabase();
+    const std::unordered_map<int, int> counts =
+        scene->getPipe()->getHumanDatabase()->getRouninnCountsByCastle();
     for (const auto& icon : castleIconList) {
         Castle::Castle* castle = icon->getCastle();
         if (!castle) continue;
-        const int count = humans->getRouninnCountByCastleID(castle->getCastleID());
+        const auto at = counts.find(castle->getCastleID());
+        const int count = at == counts.end() ? 0 : at->second;
         rouninnCountMap[castle->getCastleID()] = count;
         icon->setVisiblePlusIcon(count > 0);
     }
