@@ -35,6 +35,8 @@ const char* kDialog = R"({ "lyb": 1,
           "align": ["center", "middle"] },
         { "kind": "Button", "name": "ButtonOK", "pos": [500, 80], "size": [260, 96],
           "visible": false, "title": { "text": "OK", "font": 36 } },
+        { "kind": "Button", "name": "ButtonMap", "size": [260, 96],
+          "title": { "text": "", "font": 34, "color": [10, 20, 30, 255] } },
         { "kind": "LoadingBar", "name": "Bar", "size": [200, 20], "percent": 40, "children": [
           { "kind": "Text", "name": "Text", "text": "40%" } ] },
         { "kind": "Slider", "name": "Slider", "size": [300, 20], "percent": 53 },
@@ -64,6 +66,13 @@ TEST(LayoutLoader, BuildsKindsNamesAndFields) {
     EXPECT_EQ(ok->getTitleText(), "OK");
     EXPECT_FLOAT_EQ(ok->getTitleFontSize(), 36.f);
     EXPECT_TRUE(ok->isTouchEnabled());
+    // A title whose text the code fills in later keeps the file's font and
+    // colour.
+    auto* map = dynamic_cast<eng::Button*>(findNodeByPath(root, "Panel/Dialog/ButtonMap"));
+    ASSERT_NE(map, nullptr);
+    map->setTitleText("地図 中");
+    EXPECT_FLOAT_EQ(map->getTitleFontSize(), 34.f);
+    EXPECT_EQ(map->getTitleColor(), eng::Color4B(10, 20, 30, 255));
 
     auto* bar = dynamic_cast<eng::LoadingBar*>(findNodeByPath(root, "Panel/Dialog/Bar"));
     ASSERT_NE(bar, nullptr);

@@ -86,6 +86,7 @@ struct LayoutNode {
 
     // Button
     StateImages images;
+    bool hasTitle = false;  // the file gives a title, maybe with empty text
     std::string titleText;
     float titleFont = 24.f;
     Color4B titleColor{255, 255, 255, 255};

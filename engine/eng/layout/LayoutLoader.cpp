@@ -70,8 +70,10 @@ Node* makeNode(const LayoutNode& d, const std::string& source, const std::string
             if (d.slice) b->setSlice(*d.slice);
             b->loadTextures(image(d.images.normal), image(d.images.pressed),
                             image(d.images.disabled));
-            if (!d.titleText.empty()) b->setTitleText(d.titleText);
-            if (b->getTitleRenderer()) {
+            // A title with empty text keeps its font and colour for the
+            // text the code sets later.
+            if (d.hasTitle) {
+                b->setTitleText(d.titleText);
                 b->setTitleFontSize(d.titleFont);
                 b->setTitleColor(d.titleColor);
             }

@@ -452,6 +452,7 @@ bool readField(Reader& r, const std::string& path, std::string_view f, const Val
     if (f == "title") {
         if (!r.object(path, "title", v)) return false;
         if (!r.onlyFields(path, "title", v, {"text", "font", "color"})) return false;
+        n.hasTitle = true;
         if (auto m = v.FindMember("text"); m != v.MemberEnd())
             if (!r.string(path, "text", m->value, n.titleText)) return false;
         if (auto m = v.FindMember("font"); m != v.MemberEnd())
