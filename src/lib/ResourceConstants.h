@@ -29,6 +29,7 @@ inline const std::string kLayoutCastleDetailDialog = "Layer/Dialog/CastleDetailD
 inline const std::string kLayoutHumanDetailDialog = "Layer/Dialog/HumanDetailDialog.lyb";
 inline const std::string kLayoutConfigDialog = "Layer/Dialog/ConfigDialog.lyb";
 inline const std::string kLayoutMessageDialog = "Layer/Dialog/MessageDialog.lyb";
+// Used by nothing: the log window is a node of the screens that show it.
 inline const std::string kLayoutLogDialog = "Layer/Dialog/LogDialog.lyb";
 inline const std::string kLayoutNationInfoDialog = "Layer/Dialog/NationInfoDialog.lyb";
 inline const std::string kLayoutCountryInfoDialog = "Layer/Dialog/CountryInfoDialog.lyb";

@@ -514,3 +514,40 @@ TEST_F(SoundAssets, LoopsJumpBackWithoutAClick) {
 }
 
 }  // namespace
+
+// Every layout the game loads by a resource name is packaged and builds into
+// a tree. Four names stand in the table for files nothing loads: the battle
+// has no scene of its own; the message bar, the state plate and the log
+// window are parts of other layouts (the log is the main screen's node).
+TEST(AssetTest, EveryLayoutTheGameLoadsByNameBuilds) {
+    const std::string* const unused[] = {&R::kLayoutBattleScene, &R::kLayoutMessagePlate,
+                                         &R::kLayoutStatePlate, &R::kLayoutLogDialog};
+    const std::string* const loaded[] = {
+        &R::kLayoutCastleDetailDialog, &R::kLayoutHumanDetailDialog, &R::kLayoutConfigDialog,
+        &R::kLayoutMessageDialog,      &R::kLayoutNationInfoDialog,  &R::kLayoutCountryInfoDialog,
+        &R::kLayoutCastleInfoDialog,   &R::kLayoutFactionInfoDialog, &R::kLayoutHumanListDialog,
+        &R::kLayoutTyouheiDialog,      &R::kLayoutEventDialog,       &R::kLayoutShinanshoDialog,
+        &R::kLayoutGameConfigDialog,   &R::kLayoutTutorial,          &R::kLayoutUnitEffect,
+        &R::kLayoutHumanTypeIcon,      &R::kLayoutEquipTypeIcon,     &R::kLayoutArrowValue,
+        &R::kLayoutHumanInfoPlate,     &R::kLayoutNationInfoPlate,   &R::kLayoutCountryInfoPlate,
+        &R::kLayoutCastleInfoPlate,    &R::kLayoutFactionInfoPlate,  &R::kLayoutLogPlate,
+        &R::kLayoutNationListPlate,    &R::kLayoutSaveDataPlate,     &R::kLayoutAchievementPlate};
+    // The two lists together are the whole table, each name once.
+    std::set<std::string> names;
+    for (const std::string* name : unused)
+        names.insert(*name);
+    for (const std::string* name : loaded)
+        names.insert(*name);
+    EXPECT_EQ(names.size(), std::size(unused) + std::size(loaded));
+
+    auto& search = eng::Files::instance();
+    const auto saved = search.searchPaths();
+    search.setSearchPaths(
+        {std::string(VANTORA_BUILD_ASSETS) + "/", std::string(VANTORA_SOURCE_ASSETS) + "/"});
+    for (const std::string* name : loaded) {
+        SCOPED_TRACE(*name);
+        eng::RefPtr<eng::Node> root = eng::LayoutLoader::instance().loadUI(*name);
+        EXPECT_TRUE(root) << eng::LayoutLoader::instance().lastError();
+    }
+    search.setSearchPaths(saved);
+}
