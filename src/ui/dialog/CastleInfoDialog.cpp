@@ -1,7 +1,6 @@
 #include "ui/dialog/CastleInfoDialog.h"
 
-#include "eng/ui/Button.h"
-#include "ui/framework/NodeLookup.h"
+#include "ui/dialog/PickerButtons.h"
 
 namespace Zandrel::Vantora {
 
@@ -14,13 +13,7 @@ bool CastleInfoDialog::init(int nationID) {
     createListFull(&list);
     if (!CastleDialog::init(list)) return false;
     playerNationID = nationID;
-    noButton = requireLayoutNode<eng::Button>(getDialog(), "ButtonNO", "castle list");
-    touch(
-        noButton,
-        [this](eng::Ref*, eng::TouchEventType type) {
-            if (type == eng::TouchEventType::Ended) close();
-        },
-        SE_CANCEL);
+    noButton = PickerButtons::wireClose(this, "castle list");
     load();
     scheduleFill();
     return true;

@@ -1,7 +1,6 @@
 #include "ui/dialog/CountryInfoDialog.h"
 
-#include "eng/ui/Button.h"
-#include "ui/framework/NodeLookup.h"
+#include "ui/dialog/PickerButtons.h"
 
 namespace Zandrel::Vantora {
 
@@ -15,13 +14,7 @@ bool CountryInfoDialog::init(int nationID) {
     createListFull(&list, &owners);
     if (!CountryDialog::init(list, owners)) return false;
     playerNationID = nationID;
-    noButton = requireLayoutNode<eng::Button>(getDialog(), "ButtonNO", "province list");
-    touch(
-        noButton,
-        [this](eng::Ref*, eng::TouchEventType type) {
-            if (type == eng::TouchEventType::Ended) close();
-        },
-        SE_CANCEL);
+    noButton = PickerButtons::wireClose(this, "province list");
     load();
     scheduleFill();
     return true;

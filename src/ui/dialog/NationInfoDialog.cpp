@@ -1,6 +1,7 @@
 #include "ui/dialog/NationInfoDialog.h"
 
 #include "eng/ui/Button.h"
+#include "ui/dialog/PickerButtons.h"
 #include "ui/framework/NodeLookup.h"
 
 namespace Zandrel::Vantora {
@@ -14,13 +15,7 @@ bool NationInfoDialog::init(int nationID) {
     createListFull(&list, nationID, true);
     if (!NationDialog::init(list)) return false;
     playerNationID = nationID;
-    noButton = requireLayoutNode<eng::Button>(getDialog(), "ButtonNO", "nation list");
-    touch(
-        noButton,
-        [this](eng::Ref*, eng::TouchEventType type) {
-            if (type == eng::TouchEventType::Ended) close();
-        },
-        SE_CANCEL);
+    noButton = PickerButtons::wireClose(this, "nation list");
     okButton = findLayoutNode<eng::Button>(getDialog(), "ButtonOK");
     load();
     // The browse list has nothing to confirm.

@@ -6,6 +6,19 @@
 
 namespace Zandrel::Vantora::PickerButtons {
 
+namespace {
+
+void closeOnRelease(DialogBase* dialog, eng::Button* button) {
+    ObjectBase::touch(
+        button,
+        [dialog](eng::Ref*, eng::TouchEventType type) {
+            if (type == eng::TouchEventType::Ended) dialog->close();
+        },
+        SE_CANCEL);
+}
+
+}  // namespace
+
 bool wire(DialogBase* dialog, eng::Button** okButton, eng::Button** noButton, const char* what) {
     *okButton = requireLayoutNode<eng::Button>(dialog->getDialog(), "ButtonOK", what);
     *noButton = requireLayoutNode<eng::Button>(dialog->getDialog(), "ButtonNO", what);
@@ -16,13 +29,14 @@ bool wire(DialogBase* dialog, eng::Button** okButton, eng::Button** noButton, co
             if (type == eng::TouchEventType::Ended) dialog->submit();
         },
         SE_DECIDE);
-    ObjectBase::touch(
-        *noButton,
-        [dialog](eng::Ref*, eng::TouchEventType type) {
-            if (type == eng::TouchEventType::Ended) dialog->close();
-        },
-        SE_CANCEL);
+    closeOnRelease(dialog, *noButton);
     return true;
+}
+
+eng::Button* wireClose(DialogBase* dialog, const char* what) {
+    auto* button = requireLayoutNode<eng::Button>(dialog->getDialog(), "ButtonNO", what);
+    closeOnRelease(dialog, button);
+    return button;
 }
 
 }  // namespace Zandrel::Vantora::PickerButtons
