@@ -228,6 +228,7 @@ TEST_F(SaveLoad, ASavedSlotShowsItsSummaryOnBothScreens) {
     ASSERT_GT(castles, 0);
     // A damaged file in another slot lists as an empty one.
     writeBytes(slotFile(5), Bytes(64, 0xEE));
+    eng::DiagnosticCapture damaged;
     for (const char* button : {"ButtonSave", "ButtonLoad"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(d.tap(kConfig + button)) << d.lastError();
@@ -242,6 +243,8 @@ TEST_F(SaveLoad, ASavedSlotShowsItsSummaryOnBothScreens) {
         ASSERT_TRUE(d.tap(screen.back())) << d.lastError();
         d.frames(1);
     }
+    // Each screen reports the damaged slot once.
+    EXPECT_EQ(damaged.count("savedata5.vtx: the file ends inside the header"), 2) << damaged.text();
 }
 
 TEST_F(SaveLoad, AnEmptyRowAnswersThatThereIsNoRecordAndOKClosesTheBox) {
